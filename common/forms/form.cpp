@@ -1,0 +1,83 @@
+// Form: window flags, message box, End and the focus-handler guard.
+#include "form.h"
+
+#include "geometry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace forms {
+
+char SystemDecimalSeparator()
+{
+    // Only a comma can be brought back to a point by the entry normalisation;
+    // any other separator would leave texts that read back wrong.
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , decimalSeparator_(SystemDecimalSeparator())
+{
+    setWindowTitle(caption);
+    setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+}
+
+void Form::ShowMessage(const std::string& text)
+{
+    if (messageSink_) {
+        messageSink_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form::SetMessageSink(MessageSink sink)
+{
+    messageSink_ = std::move(sink);
+}
+
+void Form::End()
+{
+    ended_ = true;
+    if (endHook_) {
+        endHook_();
+        return;
+    }
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Form::SetEndHook(EndHook hook)
+{
+    endHook_ = std::move(hook);
+}
+
+void Form::Refresh()
+{
+    repaint();
+}
+
+void Form::RunFocusHandler(const std::function<void()>& handler)
+{
+    if (focusHandlerRunning_ || ended_)
+        return;
+    focusHandlerRunning_ = true;
+    handler();
+    focusHandlerRunning_ = false;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing by the title bar ends the program like End: the focus leaving a
+    // field on the way out must not run a range check.
+    ended_ = true;
+    QWidget::closeEvent(event);
+}
+
+} // namespace forms

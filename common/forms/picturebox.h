@@ -1,0 +1,79 @@
+// The plot area: a retained drawing in pixel scale. Everything drawn since the
+// last Cls is kept as a record (segments and texts with their colours), which
+// tests read and from which the backing image is drawn again whenever the
+// screen's pixel ratio changes. The image is sized by the device pixel ratio,
+// so curves stay sharp on high-DPI screens, and survives the window being
+// covered or minimised.
+#pragma once
+
+#include "geometry.h"
+#include "repaintpacer.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+struct DrawItem {
+    enum class Kind { Segment, Text };
+    Kind kind;
+    float x1, y1; // start of a segment, or top-left corner of a text
+    float x2, y2; // end of a segment
+    Colour colour;
+    std::string text;
+};
+
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent);
+
+    // Inner size in pixels, inside the one-pixel border.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    void Cls();
+
+    float CurrentX() const { return currentX_; }
+    float CurrentY() const { return currentY_; }
+    void SetCurrentX(float x) { currentX_ = x; }
+    void SetCurrentY(float y) { currentY_ = y; }
+
+    Colour ForeColor() const { return foreColor_; }
+    void SetForeColor(Colour colour) { foreColor_ = colour; }
+    void SetBackColor(Colour colour);
+
+    // From the current point in ForeColor; the current point moves to the end.
+    void Line(float x, float y);
+    // From a given start point in a given colour; the current point moves to the end.
+    void Line(float x1, float y1, float x2, float y2, Colour colour);
+    // A text whose top-left corner is the current point, in ForeColor.
+    void Print(const std::string& text);
+
+    const std::vector<DrawItem>& Record() const { return record_; }
+
+    void Refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Add(DrawItem item);
+    void EnsureImage();
+    void DrawPending();
+
+    std::vector<DrawItem> record_;
+    std::size_t drawn_ = 0; // items of record_ already in image_
+    QImage image_;
+    Colour backColor_ = 0xFFFFFF;
+    Colour foreColor_ = 0;
+    float currentX_ = 0;
+    float currentY_ = 0;
+    bool updateQueued_ = false;
+    RepaintPacer pacer_;
+};
+
+} // namespace forms

@@ -1,0 +1,102 @@
+// TextBox: the stored text is the truth; the widget shows one line per CR LF.
+#include "textbox.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace forms {
+
+namespace {
+
+QString DisplayText(std::string_view text)
+{
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        lines.push_back(text[i]);
+    }
+    return QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::SetText(std::string text)
+{
+    const bool keepsShownPart = text.compare(0, shown_, text_, 0, shown_) == 0 && text.size() >= shown_;
+    text_ = std::move(text);
+    if (!keepsShownPart)
+        replaced_ = true;
+    ScheduleFlush();
+}
+
+void TextBox::AppendText(std::string_view more)
+{
+    text_.append(more);
+    ScheduleFlush();
+}
+
+void TextBox::SetBackColor(Colour colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::All, QPalette::Base, ToQColor(colour));
+    setPalette(colours);
+}
+
+void TextBox::Refresh()
+{
+    if (pacer_.FrameDue()) {
+        Flush();
+        viewport()->repaint();
+        pacer_.Restart();
+    } else {
+        ScheduleFlush();
+    }
+}
+
+void TextBox::ScheduleFlush()
+{
+    if (flushQueued_)
+        return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { Flush(); });
+}
+
+void TextBox::Flush()
+{
+    flushQueued_ = false;
+    if (replaced_) {
+        replaced_ = false;
+        shown_ = 0;
+        document()->clear();
+    }
+    if (shown_ == text_.size())
+        return;
+    // A CR at the very end may be the first half of a line end still to come.
+    std::size_t end = text_.size();
+    if (text_[end - 1] == '\r')
+        --end;
+    if (end <= shown_)
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(DisplayText(std::string_view(text_).substr(shown_, end - shown_)));
+    shown_ = end;
+}
+
+} // namespace forms

@@ -1,0 +1,43 @@
+// The multi-line results box. It keeps the exact text that was set, CR LF line
+// ends included, and hands the widget only what it has not shown yet: a table
+// that grows by one line per step then costs in proportion to the line, not to
+// the whole text, however long the run.
+#pragma once
+
+#include "geometry.h"
+#include "repaintpacer.h"
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+class TextBox : public QPlainTextEdit {
+public:
+    explicit TextBox(QWidget* parent);
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    // The same as setting the present text followed by more.
+    void AppendText(std::string_view more);
+
+    void SetBackColor(Colour colour);
+    void Refresh();
+
+    // Hands the widget the text it does not show yet. Runs by itself when a
+    // repaint is due and once the program waits for input again.
+    void Flush();
+
+private:
+    void ScheduleFlush();
+
+    std::string text_;
+    std::size_t shown_ = 0;     // bytes of text_ that the widget shows
+    bool replaced_ = false;     // the widget's text is no prefix of text_
+    bool flushQueued_ = false;
+    RepaintPacer pacer_;
+};
+
+} // namespace forms
