@@ -23,6 +23,7 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
     , decimalSeparator_(SystemDecimalSeparator())
 {
     setWindowTitle(caption);
+    setFont(DefaultFont());
     setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
 }
 

@@ -40,4 +40,11 @@ QFont FixedPitchFont(double points)
     return font;
 }
 
+QFont DefaultFont()
+{
+    QFont font = FontAtPoints(QStringLiteral("Arial"), 8.0);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 } // namespace forms

@@ -32,4 +32,9 @@ QFont FontAtPoints(const QString& family, double points);
 // "Courier New" at a size in points; fontconfig gives its metric twin.
 QFont FixedPitchFont(double points);
 
+// The windows' default font. The label boxes were laid out for a small
+// 8-point sans-serif; Arial at 8 points (fontconfig: Liberation Sans) keeps
+// every caption inside its box.
+QFont DefaultFont();
+
 } // namespace forms
