@@ -65,6 +65,7 @@ private slots:
     void disabledFieldTakesNoFocusAndRaisesNothing();
     void handlerThatMovesTheFocusDoesNotNest();
     void lostFocusNotRaisedAfterEnd();
+    void lostFocusNotRaisedWhenAnotherWindowTakesIt();
     void textBoxKeepsExactTextOverManyAppends();
     void textBoxShowsReplacedText();
     void pictureBoxRecordsLinesAndTexts();
@@ -150,6 +151,22 @@ void FormsTest::lostFocusNotRaisedAfterEnd()
     f.form->End();
     QVERIFY(ended);
     f.fields[1]->setFocus(Qt::OtherFocusReason);
+    QVERIFY(f.events.empty());
+}
+
+void FormsTest::lostFocusNotRaisedWhenAnotherWindowTakesIt()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    QWidget other;
+    other.setGeometry(700, 0, 200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(f.events.empty());
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(f.fields[0]->hasFocus());
     QVERIFY(f.events.empty());
 }
 
