@@ -1,5 +1,5 @@
 // QUORDA: the gene-diffusion simulator.
-#include "forms/form.h"
+#include "diffusionform.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUORDA"));
-    forms::Form window(QStringLiteral("Diffusion of C gene simulation"), 14385, 8700);
+    DiffusionForm window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,81 @@
+// Range table and example sets.
+#include "entryrules.h"
+
+#include "decimaltext.h"
+#include "numbertext.h"
+
+std::array<Range, field::GenerationCount + 1> RangeTable()
+{
+    std::array<Range, field::GenerationCount + 1> ranges{};
+    ranges[field::DemeCount] = {1, 10};
+    for (std::int16_t d = field::FirstDeme; d <= field::LastDeme; ++d)
+        ranges[d] = {0, 1};
+    ranges[field::DiffusionRate] = {0, 0.1};
+    ranges[field::SPrime] = {0.01, 0.2};
+    ranges[field::MLC] = {0.7, 0.99};
+    ranges[field::SValue] = {0.1, 0.5};
+    ranges[field::GenerationCount] = {100, 5000};
+    return ranges;
+}
+
+std::optional<std::string> BoundCrossed(std::int16_t index, const std::string& text, char decimalSeparator)
+{
+    const Range range = RangeTable()[index];
+    double v = ParseNumber(text);
+    if (index == field::DemeCount)
+        v = WholePart(v);
+    // Both comparisons use the value read, so at most one bound is written;
+    // a NaN cannot arise, as ParseNumber reads no "nan".
+    if (v < range.lower)
+        return FixDecimalText(NumberText(range.lower, decimalSeparator));
+    if (v > range.upper)
+        return FixDecimalText(NumberText(range.upper, decimalSeparator));
+    return std::nullopt;
+}
+
+namespace {
+
+struct ExampleValues {
+    int demes;
+    double deme1;
+    double otherDemes;
+    double f;
+    double sPrime;
+    double mlc;
+    double s;
+    int generations;
+};
+
+constexpr std::array<ExampleValues, 6> kExamples{{
+    {2, 0.75, 0, 0.01, 0.01, 0.9, 0.3, 500},
+    {10, 0.75, 0, 0.05, 0.01, 0.7, 0.3, 1000},
+    {10, 0.5, 0.75, 0.01, 0.01, 0.9, 0.3, 500},
+    {1, 0.5, 0, 0.01, 0.01, 0.88, 0.15, 500},
+    {1, 0.5, 0, 0.01, 0.01, 0.95, 0.3, 500},
+    {1, 0.65, 0, 0.01, 0.01, 0.95, 0.3, 500},
+}};
+
+} // namespace
+
+std::optional<ExampleTexts> ExampleSet(std::int16_t number, char decimalSeparator)
+{
+    if (number < 1 || number > static_cast<std::int16_t>(kExamples.size()))
+        return std::nullopt;
+    const ExampleValues& set = kExamples[static_cast<std::size_t>(number - 1)];
+    // Whole numbers go in as their digits; the others as number texts, which
+    // may carry a decimal comma until the range check brings it to a point.
+    const auto wholeOrNumber = [&](double x) {
+        return x == 0 ? std::string("0") : NumberText(x, decimalSeparator);
+    };
+    ExampleTexts texts;
+    texts.text[field::DemeCount] = std::to_string(set.demes);
+    texts.text[field::FirstDeme] = NumberText(set.deme1, decimalSeparator);
+    for (std::int16_t d = field::FirstDeme + 1; d <= field::LastDeme; ++d)
+        texts.text[d] = wholeOrNumber(set.otherDemes);
+    texts.text[field::DiffusionRate] = NumberText(set.f, decimalSeparator);
+    texts.text[field::SPrime] = NumberText(set.sPrime, decimalSeparator);
+    texts.text[field::MLC] = NumberText(set.mlc, decimalSeparator);
+    texts.text[field::SValue] = NumberText(set.s, decimalSeparator);
+    texts.text[field::GenerationCount] = std::to_string(set.generations);
+    return texts;
+}

@@ -1,0 +1,42 @@
+// The fixed rules of the entry panel: the range of every model entry and the
+// six example sets, by field index.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace field {
+constexpr std::int16_t DemeCount = 0;
+constexpr std::int16_t FirstDeme = 1; // InitialCFrequency of deme d is field d
+constexpr std::int16_t LastDeme = 10;
+constexpr std::int16_t DiffusionRate = 11;
+constexpr std::int16_t SPrime = 12;
+constexpr std::int16_t MLC = 13;
+constexpr std::int16_t SValue = 14;
+constexpr std::int16_t GenerationCount = 15;
+constexpr std::int16_t ExampleNumber = 16;
+constexpr std::int16_t StepCounter = 17;
+constexpr std::int16_t Count = 18;
+} // namespace field
+
+struct Range {
+    double lower;
+    double upper;
+};
+
+// Ranges of the fields 0 to 15. DemeCount is compared by its whole part.
+std::array<Range, field::GenerationCount + 1> RangeTable();
+
+// What the range check makes of a field's trimmed, normalised text: the text
+// of the bound it crossed, or nothing when it stays as it is.
+std::optional<std::string> BoundCrossed(std::int16_t index, const std::string& text, char decimalSeparator);
+
+// The texts an example set writes into fields 0 to 15, in the decimal
+// separator given; fields it does not write (ExampleNumber, StepCounter) are
+// absent. Empty for a set number other than 1 to 6.
+struct ExampleTexts {
+    std::array<std::string, field::GenerationCount + 1> text;
+};
+std::optional<ExampleTexts> ExampleSet(std::int16_t number, char decimalSeparator);
