@@ -1,5 +1,5 @@
 // BRISEL: the life-table simulator.
-#include "forms/form.h"
+#include "lifetableform.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRISEL"));
-    forms::Form window(QStringLiteral("BRISEL simulation"), 14385, 8835);
+    lifetable::LifeTableForm window;
     window.show();
     return app.exec();
 }

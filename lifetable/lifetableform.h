@@ -1,0 +1,63 @@
+// The BRISEL window: its controls, the entry panel's handlers (LostFocus,
+// CheckEntries, LoadExample, the time-unit options, End) and the run behind
+// "Start simulation".
+#pragma once
+
+#include "forms/buttons.h"
+#include "forms/entryfield.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/textbox.h"
+
+#include <array>
+#include <cstdint>
+
+namespace lifetable {
+
+class LifeTableForm : public forms::Form {
+public:
+    LifeTableForm();
+
+    // Controls by their control-array index, for tests and tools. txt
+    // exists for 0 to 4, 16 and 17 only; lab for 0 to 5, 7 and 30 to 35.
+    forms::EntryField* Txt(std::int16_t index) const;
+    forms::Label* Lab(std::int16_t index) const;
+    forms::CheckBox* Check1(std::int16_t index) const { return check1_.at(static_cast<std::size_t>(index)); }
+    forms::OptionButton* Option1(std::int16_t index) const { return option1_.at(static_cast<std::size_t>(index)); }
+    forms::CommandButton* Start() const { return start_; }
+    forms::CommandButton* EndProgram() const { return endProgram_; }
+    forms::PictureBox* PictBox() const { return pictBox_; }
+    forms::TextBox* DispTxt() const { return dispTxt_; }
+
+    // The handler of Click on Start: one whole run.
+    void StartClick();
+
+private:
+    void BuildEntryPanel();
+    void BuildOptionsAndCurves();
+    void BuildButtons();
+    void BuildPlotAndTable();
+    void SetFocusOrder();
+
+    void TxtLostFocus(std::int16_t index);
+    void CheckEntries();
+    void LoadExample();
+    void Option1Click(std::int16_t index);
+    void EndProgramClick(std::int16_t index);
+
+    forms::EntryField* AddField(std::int16_t index, int left, int top, int width, int height);
+    forms::Label* AddLabel(std::int16_t index, const char* caption, int left, int top, int width, int height,
+                           bool letterColumn = false);
+
+    std::array<forms::EntryField*, 18> txt_{};
+    std::array<forms::Label*, 36> lab_{};
+    std::array<forms::CheckBox*, 4> check1_{};
+    std::array<forms::OptionButton*, 5> option1_{};
+    forms::CommandButton* start_ = nullptr;
+    forms::CommandButton* endProgram_ = nullptr;
+    forms::PictureBox* pictBox_ = nullptr;
+    forms::TextBox* dispTxt_ = nullptr;
+};
+
+} // namespace lifetable

@@ -1,0 +1,127 @@
+// The handler of Click on Start: one life-table run from the texts of the
+// fields, drawn and tabulated step by step. It never hands control back to
+// the event loop; the repaints it asks for are the only screen updates.
+#include "lifetableform.h"
+
+#include "entryrules.h"
+#include "lifetablemodel.h"
+#include "lifetablereport.h"
+
+#include "numbertext.h"
+#include "texttools.h"
+
+#include <cmath>
+
+namespace lifetable {
+
+namespace {
+
+constexpr std::int16_t kTableRepaintStep = 20;
+
+// The previous point of each curve, and the drawing of its segments.
+class CurvePlotter {
+public:
+    CurvePlotter(forms::PictureBox* plot, std::int16_t length)
+        : plot_(plot)
+        , length_(length)
+    {
+        // Curves 1 to 3 start at the value 1, Curve 4 (a rate) at 0.
+        previous_[3] = Point{0, static_cast<double>(plot_->ScaleHeight()) - 1};
+    }
+
+    void Draw(int curve, std::int16_t step, double value)
+    {
+        const Point next{StepX(step, length_, plot_->ScaleWidth()), ValueY(value, plot_->ScaleHeight())};
+        Point& previous = previous_[static_cast<std::size_t>(curve)];
+        plot_->Line(static_cast<float>(previous.x), static_cast<float>(previous.y), static_cast<float>(next.x),
+                    static_cast<float>(next.y), CurveColour(curve));
+        previous = next;
+    }
+
+private:
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+    forms::PictureBox* plot_;
+    std::int16_t length_;
+    std::array<Point, kCurveCount> previous_{};
+};
+
+} // namespace
+
+void LifeTableForm::StartClick()
+{
+    const std::string wildText = txt_[0]->Text();
+    if (wildText == txt_[1]->Text() && !TrimText(wildText).empty())
+        ShowMessage("Warning: mortality in the wild = mortality in captivity!");
+
+    forms::EntryField* counter = txt_[kStepCounterIndex];
+    counter->SetText("");
+    pictBox_->Cls();
+    dispTxt_->SetText("");
+    dispTxt_->Refresh();
+
+    for (std::int16_t i = 0; i < kParameterCount; ++i) {
+        if (TrimText(txt_[static_cast<std::size_t>(i)]->Text()).empty()) {
+            ShowMessage("One or more values are needed!");
+            return;
+        }
+    }
+
+    Parameters parameters;
+    parameters.wildMortality = ParseNumber(txt_[0]->Text());
+    parameters.captiveMortality = ParseNumber(txt_[1]->Text());
+    parameters.tGeneCount = RoundToCount(ParseNumber(txt_[2]->Text()));
+    parameters.mutationRate = ParseNumber(txt_[3]->Text());
+    parameters.simulationLength = RoundToCount(ParseNumber(txt_[4]->Text()));
+
+    dispTxt_->SetText(TableHeader());
+    dispTxt_->Refresh();
+
+    LifeTableModel model(parameters);
+    CurvePlotter plotter(pictBox_, parameters.simulationLength);
+    const char separator = DecimalSeparator();
+    std::array<std::string, kCurveCount> columns;
+    // Each curve's segment and column right after its value.
+    const auto show = [&](int curve, std::int16_t step, double value) {
+        if (check1_[static_cast<std::size_t>(curve)]->Value() == 1) {
+            plotter.Draw(curve, step, value);
+            columns[static_cast<std::size_t>(curve)] = ColumnText(value, separator);
+        } else {
+            columns[static_cast<std::size_t>(curve)] = BlankColumn();
+        }
+    };
+
+    const std::int16_t length = parameters.simulationLength;
+    for (int step = 1; step <= length; ++step) {
+        const auto j = static_cast<std::int16_t>(step);
+        counter->SetText(NumberText(j));
+        counter->Refresh();
+        model.StepWildSurvivors();
+        show(0, j, model.WildSurvivors());
+        model.StepWildSurvivorsWithTGenes();
+        show(1, j, model.WildSurvivorsWithTGenes());
+        model.StepCaptiveSurvivorsWithTGenes();
+        show(2, j, model.CaptiveSurvivorsWithTGenes());
+        show(3, j, model.TGeneMortalityRate());
+        dispTxt_->AppendText(TableLine(j, columns));
+        if (j == kTableRepaintStep)
+            dispTxt_->Refresh();
+    }
+
+    if (check1_[0]->Value() == 1) {
+        const double x = OnePercentMarkX(parameters.wildMortality, length, pictBox_->ScaleWidth());
+        if (std::isfinite(x)) {
+            const double height = pictBox_->ScaleHeight();
+            pictBox_->Line(static_cast<float>(x), static_cast<float>(height), static_cast<float>(x),
+                           static_cast<float>(0.95 * height), MarkColour());
+            pictBox_->SetCurrentX(static_cast<float>(x - 7));
+            pictBox_->SetCurrentY(static_cast<float>(0.9 * height));
+            pictBox_->SetForeColor(MarkColour());
+            pictBox_->Print("1%");
+        }
+    }
+}
+
+} // namespace lifetable
