@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include <QFocusEvent>
+#include <QTimer>
 
 namespace forms {
 
@@ -17,14 +18,44 @@ EntryField::EntryField(Form* form, std::int16_t index)
 
 std::string EntryField::Text() const
 {
-    return text().toStdString();
+    return textPending_ ? pending_ : text().toStdString();
 }
 
 void EntryField::SetText(const std::string& text)
 {
-    const QString value = QString::fromStdString(text);
-    if (value != this->text())
+    pending_ = text;
+    textPending_ = true;
+    if (showQueued_)
+        return;
+    showQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        showQueued_ = false;
+        ShowText();
+    });
+}
+
+void EntryField::ShowText()
+{
+    if (!textPending_)
+        return;
+    textPending_ = false;
+    const QString value = QString::fromStdString(pending_);
+    if (value != text())
         setText(value);
+}
+
+void EntryField::Refresh()
+{
+    if (pacer_.FrameDue())
+        ShowText();
+    pacer_.Refresh(this);
+}
+
+bool EntryField::event(QEvent* event)
+{
+    // Keys, clicks, focus and paint all see the text last set.
+    ShowText();
+    return QLineEdit::event(event);
 }
 
 void EntryField::SetBackColor(Colour colour)

@@ -21,7 +21,10 @@ public:
 
     std::int16_t Index() const { return index_; }
 
-    // Setting the text raises no handler.
+    // Setting the text raises no handler. The widget is handed the text when
+    // it is next repainted or receives any event, or once the program waits
+    // for input again: laying out a line edit's text costs microseconds, and
+    // a run may set a counter thousands of times between two frames.
     std::string Text() const;
     void SetText(const std::string& text);
 
@@ -36,12 +39,18 @@ public:
     using LostFocusHandler = std::function<void(std::int16_t)>;
     void OnLostFocus(LostFocusHandler handler) { lostFocus_ = std::move(handler); }
 
-    void Refresh() { pacer_.Refresh(this); }
+    void Refresh();
 
 protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ShowText();
+
+    std::string pending_;
+    bool textPending_ = false;
+    bool showQueued_ = false;
     Form* form_;
     std::int16_t index_;
     LostFocusHandler lostFocus_;
