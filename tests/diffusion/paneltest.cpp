@@ -228,6 +228,9 @@ void PanelTest::exampleSets()
         QCOMPARE(driver::Background(w.Field(i)), inUse ? kGreen : kGrey);
     }
     QCOMPARE(w.Text(field::ExampleNumber), std::to_string(set));
+    QCoreApplication::processEvents();
+    for (std::int16_t i = 0; i < field::Count; ++i)
+        QCOMPARE(w.Field(i)->text().toStdString(), w.Text(i));
     QCOMPARE(w.form->Lab(23)->text().toStdString(), texts[field::GenerationCount]);
     QCOMPARE(w.form->Lab(27)->text().toStdString(), texts[field::GenerationCount]);
     QCOMPARE(driver::Background(w.form->Table(1)), texts[0] == "1" ? kGrey : kGreen);

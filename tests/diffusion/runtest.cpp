@@ -109,6 +109,12 @@ void RunTest::goldenLines()
     QCOMPARE(lines.front(), std::string(kTableHeader));
     QCOMPARE(QString::fromStdString(lines.at(static_cast<std::size_t>(generation))), line);
     QCOMPARE(w.Text(field::StepCounter), std::string("500"));
+    // Once the window waits for input again, the counter shows the last
+    // generation and each table its last line.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Field(field::StepCounter)->text(), QStringLiteral("500"));
+    const std::string lastLine = lines.back();
+    QVERIFY(w.form->Table(static_cast<std::int16_t>(table))->toPlainText().endsWith(QString::fromStdString(lastLine + "\n")));
 }
 
 void RunTest::tableLengths_data()

@@ -1,0 +1,133 @@
+// quorda_bench: how long a run takes in the real window, from the click on
+// "Start simulation" to the end of the run, against the same model steps,
+// table texts and plot coordinates computed without a window.
+// Runs on whatever platform it is started on (QT_QPA_PLATFORM=offscreen for
+// none).
+#include "demes.h"
+#include "diffusionform.h"
+#include "entryrules.h"
+#include "generationreport.h"
+#include "numbertext.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRepeats = 31;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct WindowTimes {
+    double run;     // click to the end of the handler
+    double settled; // and until the deferred table and plot updates are done
+};
+
+WindowTimes TimeWindowRun(DiffusionForm& window, const char* generations)
+{
+    window.Field(field::ExampleNumber)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.Field(field::ExampleNumber), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.Field(field::ExampleNumber), QStringLiteral("2"));
+    window.Field(field::GenerationCount)->setFocus(Qt::TabFocusReason);
+    window.Field(field::GenerationCount)->SetText(generations);
+    // The range check of the field left runs here, not inside the timing.
+    window.StartButton()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+
+    // One run first, so that fonts and caches are warm for every timed one.
+    QTest::mouseClick(window.StartButton(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    std::vector<double> runs;
+    std::vector<double> settled;
+    for (int i = 0; i < kRepeats; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(window.StartButton(), Qt::LeftButton);
+        runs.push_back(clock.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        settled.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return {Median(runs), Median(settled)};
+}
+
+// Example set 2 (ten demes) through the model alone, with every table line
+// and plot point that the window would get.
+double TimeModelRun(int generations, float width, float height)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        DemeValues starting{};
+        starting[1] = 0.75;
+        DemeState state;
+        StartDemes(state, 10, starting);
+        std::string tables[2] = {std::string(kTableHeader) + "\r\n", std::string(kTableHeader) + "\r\n"};
+        std::vector<float> points;
+        points.reserve(static_cast<std::size_t>(generations) * 4);
+        const auto count = static_cast<std::int16_t>(generations);
+        for (int g = 1; g <= generations; ++g) {
+            ApplySelection(state, 10, {0.01, 0.7, 0.3});
+            ApplyDiffusion(state, 10, 0.05);
+            const auto number = static_cast<std::int16_t>(g);
+            const double mean = GenerationMean(state, 10);
+            tables[0] += TableLine(number, state.CFrequency[1], state.CPrimeFrequency[1], '.');
+            tables[1] += TableLine(number, mean, 1 - mean, '.');
+            points.push_back(PlotX(number, width, count));
+            points.push_back(PlotY(height, state.CFrequency[1]));
+            points.push_back(PlotX(number, width, count));
+            points.push_back(PlotY(height, mean));
+        }
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (tables[0].size() + tables[1].size() + points.size() == 0)
+            std::printf("unreachable\n");
+    }
+    return Median(times);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QUORDA"));
+    DiffusionForm window;
+    window.SetMessageSink([](const std::string& text) { std::printf("message: %s\n", text.c_str()); });
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    const float width = window.Plot(0)->ScaleWidth();
+    const float height = window.Plot(0)->ScaleHeight();
+    std::printf("QUORDA run, 10 demes, median of %d runs, platform %s\n", kRepeats,
+                qPrintable(QApplication::platformName()));
+    std::printf("%-22s %12s %12s %12s %8s\n", "", "window ms", "settled ms", "no window ms", "ratio");
+    double perGeneration[2] = {};
+    const struct {
+        const char* name;
+        const char* generations;
+        int count;
+    } cases[] = {{"set 2, 1000 gen.", "1000", 1000}, {"worst, 5000 gen.", "5000", 5000}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const WindowTimes times = TimeWindowRun(window, cases[i].generations);
+        const double model = TimeModelRun(cases[i].count, width, height);
+        std::printf("%-22s %12.2f %12.2f %12.2f %8.2f\n", cases[i].name, times.run, times.settled, model,
+                    times.run / model);
+        perGeneration[i] = times.run / cases[i].count;
+    }
+    std::printf("per generation: 1000 gen. %.2f us, 5000 gen. %.2f us; 5000 costs %.2f x the 1000 run\n",
+                perGeneration[0] * 1000, perGeneration[1] * 1000, perGeneration[1] * 5000 / (perGeneration[0] * 1000));
+    return 0;
+}
