@@ -215,6 +215,35 @@ void LifeTableForm::SetFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+bool LifeTableForm::IsTabStop(const QWidget* widget) const
+{
+    if (widget == this || !isAncestorOf(widget) || !widget->isVisibleTo(this) || !widget->isEnabled())
+        return false;
+    if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+        return false;
+    if (const auto* option = dynamic_cast<const forms::OptionButton*>(widget))
+        return option->Value();
+    return true;
+}
+
+bool LifeTableForm::focusNextPrevChild(bool next)
+{
+    // Qt makes an option group one stop at its first option's place; the
+    // window's order puts the selected option at its own place instead.
+    QWidget* const start = focusWidget();
+    if (!start)
+        return Form::focusNextPrevChild(next);
+    QWidget* candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (IsTabStop(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != start);
+    return false;
+}
+
 forms::EntryField* LifeTableForm::Txt(std::int16_t index) const
 {
     return txt_.at(static_cast<std::size_t>(index));

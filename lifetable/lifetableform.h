@@ -33,7 +33,13 @@ public:
     // The handler of Click on Start: one whole run.
     void StartClick();
 
+protected:
+    // Tab and Shift+Tab follow the window's focus order; of the time-unit
+    // options only the selected one is a stop, at its own place.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    bool IsTabStop(const QWidget* widget) const;
     void BuildEntryPanel();
     void BuildOptionsAndCurves();
     void BuildButtons();
