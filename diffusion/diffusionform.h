@@ -41,7 +41,11 @@ private:
     void LoadExample();
 
     void StartClick();
+    void ClearRunOutputs();
     bool NeededValuesPresent();
+    void WriteTableHeaders(std::int16_t n);
+    void SetStartingPoints(double deme1, double startingMean);
+    void ShowGeneration(std::int16_t g);
     void ReportGeneration(const std::int16_t& k, const double& cValue, const double& cPrimeValue);
 
     std::array<forms::EntryField*, 18> txt_{};

@@ -12,23 +12,12 @@
 
 void DiffusionForm::StartClick()
 {
-    forms::EntryField* counter = Field(field::StepCounter);
-    counter->SetText("");
-    for (std::size_t k = 0; k < 2; ++k) {
-        pictBox_[k]->Cls();
-        dispTxt_[k]->SetText("");
-        dispTxt_[k]->Refresh();
-    }
+    ClearRunOutputs();
     if (!NeededValuesPresent())
         return;
 
     const std::int16_t n = DemesInRun(RoundToCount(ParseNumber(Field(field::DemeCount)->Text())));
-
-    std::string header(kTableHeader);
-    header += kLineEnd;
-    Table(0)->SetText(header);
-    if (n > 1)
-        Table(1)->SetText(Table(0)->Text());
+    WriteTableHeaders(n);
 
     DemeValues starting{};
     for (std::int16_t d = 1; d <= n; ++d)
@@ -43,17 +32,13 @@ void DiffusionForm::StartClick()
     selection.S = ParseNumber(Field(field::SValue)->Text());
     const std::int16_t generations = RoundToCount(ParseNumber(Field(field::GenerationCount)->Text()));
 
-    Plot(0)->SetCurrentX(0);
-    Plot(1)->SetCurrentX(0);
-    Plot(0)->SetCurrentY(StartY(Plot(0)->ScaleHeight(), state.CFrequency[1]));
-    Plot(1)->SetCurrentY(StartY(Plot(1)->ScaleHeight(), startingMean));
+    SetStartingPoints(state.CFrequency[1], startingMean);
 
     // An int counter: a 16-bit one would wrap and never pass a count of 32767.
     for (int g = 1; g <= generations; ++g) {
         ApplySelection(state, n, selection);
         ApplyDiffusion(state, n, f);
-        counter->SetText(NumberText(static_cast<std::int16_t>(g)));
-        counter->Refresh();
+        ShowGeneration(static_cast<std::int16_t>(g));
         const std::int16_t deme1 = 0;
         ReportGeneration(deme1, state.CFrequency[1], state.CPrimeFrequency[1]);
         if (n > 1) {
@@ -63,6 +48,41 @@ void DiffusionForm::StartClick()
             ReportGeneration(allDemes, mean, meanPrime);
         }
     }
+}
+
+void DiffusionForm::ClearRunOutputs()
+{
+    Field(field::StepCounter)->SetText("");
+    for (std::size_t k = 0; k < 2; ++k) {
+        pictBox_[k]->Cls();
+        dispTxt_[k]->SetText("");
+        dispTxt_[k]->Refresh();
+    }
+}
+
+void DiffusionForm::WriteTableHeaders(std::int16_t n)
+{
+    std::string header(kTableHeader);
+    header += kLineEnd;
+    Table(0)->SetText(header);
+    // With one deme the all-demes table stays empty for the whole run.
+    if (n > 1)
+        Table(1)->SetText(Table(0)->Text());
+}
+
+void DiffusionForm::SetStartingPoints(double deme1, double startingMean)
+{
+    Plot(0)->SetCurrentX(0);
+    Plot(1)->SetCurrentX(0);
+    Plot(0)->SetCurrentY(StartY(Plot(0)->ScaleHeight(), deme1));
+    Plot(1)->SetCurrentY(StartY(Plot(1)->ScaleHeight(), startingMean));
+}
+
+void DiffusionForm::ShowGeneration(std::int16_t g)
+{
+    forms::EntryField* counter = Field(field::StepCounter);
+    counter->SetText(NumberText(g));
+    counter->Refresh();
 }
 
 bool DiffusionForm::NeededValuesPresent()

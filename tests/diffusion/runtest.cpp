@@ -7,7 +7,6 @@
 #include "generationreport.h"
 #include "numbertext.h"
 
-Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
