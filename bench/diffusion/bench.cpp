@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ WindowTimes TimeWindowRun(DiffusionForm& window, const char* generations)
         QApplication::processEvents();
         QApplication::processEvents();
         settled.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const std::size_t expected = 35 * (std::stoul(generations) + 1);
+    if (window.Table(0)->Text().size() != expected || window.Table(1)->Text().size() != expected) {
+        std::fprintf(stderr, "the run did not fill both tables\n");
+        std::exit(1);
     }
     return {Median(runs), Median(settled)};
 }
@@ -106,8 +112,14 @@ int main(int argc, char* argv[])
     DiffusionForm window;
     window.SetMessageSink([](const std::string& text) { std::printf("message: %s\n", text.c_str()); });
     window.show();
+    window.activateWindow();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // Typing goes through the focus, which an inactive window does not take.
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "the window did not become active\n");
+        return 1;
+    }
 
     const float width = window.Plot(0)->ScaleWidth();
     const float height = window.Plot(0)->ScaleHeight();
