@@ -268,9 +268,10 @@ void PanelTest::focusOrder_data()
 {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QStringList>("order");
-    const QStringList tail{"In deme 1",   "In deme 1 table", "In all demes", "In all demes table",
-                           "End",         "Start simulation", "15",          "17",
-                           "16",          "0"};
+    // Fields by index, other controls by caption or accessible name; the
+    // order wraps round to DemeCount.
+    const QStringList tail{"In deme 1", "In deme 1 table", "In all demes", "In all demes table", "End",
+                           "Start simulation", "15", "17", "16", "0"};
     QStringList all{"0"};
     for (int k = 1; k <= 14; ++k)
         all << QString::number(k);
