@@ -218,6 +218,45 @@ private slots:
         }
     }
 
+    // Every set: its length of lines, a segment per ticked curve and step,
+    // the mark where (1 - WildMortality)^t reaches 1%, every cell a share.
+    void everyExampleSet_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("curves");
+        QTest::addColumn<double>("wild");
+        QTest::newRow("1") << "1" << 70 << 4 << 0.1;
+        QTest::newRow("2") << "2" << 70 << 4 << 0.1;
+        QTest::newRow("3") << "3" << 360 << 4 << 0.03;
+        QTest::newRow("4") << "4" << 120 << 4 << 0.1;
+        QTest::newRow("5") << "5" << 200 << 4 << 0.05;
+        QTest::newRow("6") << "6" << 8 << 3 << 0.076;
+    }
+    void everyExampleSet()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, steps);
+        QFETCH(int, curves);
+        QFETCH(double, wild);
+        WindowFixture w;
+        QVERIFY(w.Show());
+        w.LoadExample(set);
+        w.ClickStart();
+        QVERIFY(w.messages.empty());
+        QCOMPARE(w.Table().size(), std::size_t(61 + 63 * steps));
+        const QString fault = TableFault(w.Table());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const auto& record = w.form->PictBox()->Record();
+        QCOMPARE(record.size(), std::size_t(curves * steps + 2));
+        const double t = std::log(0.01) / std::log(1 - wild);
+        const float width = w.form->PictBox()->ScaleWidth();
+        QVERIFY(std::abs(record[record.size() - 2].x1 - t / steps * width) < 0.001);
+        QCOMPARE(record.back().text, std::string("1%"));
+        const std::vector<std::string> lines = Lines(w.Table());
+        QCOMPARE(QString::fromStdString(lines.back().substr(0, 5)).trimmed(), QString::number(steps));
+    }
+
     void exampleSet6LeavesCurve3Blank()
     {
         WindowFixture w;
