@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <QTextLayout>
 
 using driver::kGreen;
@@ -351,7 +352,11 @@ void PanelTest::endButtonEnds()
 // may fall outside the label without cutting any letter.
 int InkHeight(const forms::Label* label, int width)
 {
-    QImage image(width, 400, QImage::Format_RGB32);
+    // Drawn at the screen's pixel density: a descender that fits at one
+    // density may be cut by a pixel at another.
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image(qCeil(width * ratio), qCeil(400 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -360,9 +365,9 @@ int InkHeight(const forms::Label* label, int width)
         painter.drawText(QRect(0, 0, width, 400), int(label->alignment()) | Qt::TextWordWrap, label->text());
     }
     for (int row = image.height() - 1; row >= 0; --row)
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, row) != qRgb(255, 255, 255))
-                return row + 1;
+                return qCeil((row + 1) / ratio);
     return 0;
 }
 
