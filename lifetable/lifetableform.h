@@ -10,6 +10,8 @@
 #include "forms/picturebox.h"
 #include "forms/textbox.h"
 
+#include "lifetablemodel.h"
+
 #include <array>
 #include <cstdint>
 
@@ -51,6 +53,13 @@ private:
     void LoadExample();
     void Option1Click(std::int16_t index);
     void EndProgramClick(std::int16_t index);
+
+    // The parts of a run (lifetablerun.cpp).
+    void WarnOfEqualMortality();
+    void ClearRunOutputs();
+    bool AllParametersPresent() const;
+    Parameters ReadParameters() const;
+    void DrawOnePercentMark(const Parameters& parameters);
 
     forms::EntryField* AddField(std::int16_t index, int left, int top, int width, int height);
     forms::Label* AddLabel(std::int16_t index, const char* caption, int left, int top, int width, int height,

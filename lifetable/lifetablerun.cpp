@@ -52,29 +52,13 @@ private:
 
 void LifeTableForm::StartClick()
 {
-    const std::string wildText = txt_[0]->Text();
-    if (wildText == txt_[1]->Text() && !TrimText(wildText).empty())
-        ShowMessage("Warning: mortality in the wild = mortality in captivity!");
-
-    forms::EntryField* counter = txt_[kStepCounterIndex];
-    counter->SetText("");
-    pictBox_->Cls();
-    dispTxt_->SetText("");
-    dispTxt_->Refresh();
-
-    for (std::int16_t i = 0; i < kParameterCount; ++i) {
-        if (TrimText(txt_[static_cast<std::size_t>(i)]->Text()).empty()) {
-            ShowMessage("One or more values are needed!");
-            return;
-        }
+    WarnOfEqualMortality();
+    ClearRunOutputs();
+    if (!AllParametersPresent()) {
+        ShowMessage("One or more values are needed!");
+        return;
     }
-
-    Parameters parameters;
-    parameters.wildMortality = ParseNumber(txt_[0]->Text());
-    parameters.captiveMortality = ParseNumber(txt_[1]->Text());
-    parameters.tGeneCount = RoundToCount(ParseNumber(txt_[2]->Text()));
-    parameters.mutationRate = ParseNumber(txt_[3]->Text());
-    parameters.simulationLength = RoundToCount(ParseNumber(txt_[4]->Text()));
+    const Parameters parameters = ReadParameters();
 
     dispTxt_->SetText(TableHeader());
     dispTxt_->Refresh();
@@ -83,7 +67,8 @@ void LifeTableForm::StartClick()
     CurvePlotter plotter(pictBox_, parameters.simulationLength);
     const char separator = DecimalSeparator();
     std::array<std::string, kCurveCount> columns;
-    // Each curve's segment and column right after its value.
+    // Each curve's segment and column right after its value, so that a
+    // curve's drawing follows the order in which the values are computed.
     const auto show = [&](int curve, std::int16_t step, double value) {
         if (check1_[static_cast<std::size_t>(curve)]->Value() == 1) {
             plotter.Draw(curve, step, value);
@@ -93,6 +78,7 @@ void LifeTableForm::StartClick()
         }
     };
 
+    forms::EntryField* counter = txt_[kStepCounterIndex];
     const std::int16_t length = parameters.simulationLength;
     for (int step = 1; step <= length; ++step) {
         const auto j = static_cast<std::int16_t>(step);
@@ -110,18 +96,62 @@ void LifeTableForm::StartClick()
             dispTxt_->Refresh();
     }
 
-    if (check1_[0]->Value() == 1) {
-        const double x = OnePercentMarkX(parameters.wildMortality, length, pictBox_->ScaleWidth());
-        if (std::isfinite(x)) {
-            const double height = pictBox_->ScaleHeight();
-            pictBox_->Line(static_cast<float>(x), static_cast<float>(height), static_cast<float>(x),
-                           static_cast<float>(0.95 * height), MarkColour());
-            pictBox_->SetCurrentX(static_cast<float>(x - 7));
-            pictBox_->SetCurrentY(static_cast<float>(0.9 * height));
-            pictBox_->SetForeColor(MarkColour());
-            pictBox_->Print("1%");
-        }
+    if (check1_[0]->Value() == 1)
+        DrawOnePercentMark(parameters);
+}
+
+void LifeTableForm::WarnOfEqualMortality()
+{
+    // The texts as typed, not their values: 0.1 and 0.10 give no warning.
+    const std::string wildText = txt_[0]->Text();
+    if (wildText == txt_[1]->Text() && !TrimText(wildText).empty())
+        ShowMessage("Warning: mortality in the wild = mortality in captivity!");
+}
+
+void LifeTableForm::ClearRunOutputs()
+{
+    txt_[kStepCounterIndex]->SetText("");
+    pictBox_->Cls();
+    dispTxt_->SetText("");
+    dispTxt_->Refresh();
+}
+
+bool LifeTableForm::AllParametersPresent() const
+{
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        if (TrimText(txt_[i]->Text()).empty())
+            return false;
     }
+    return true;
+}
+
+Parameters LifeTableForm::ReadParameters() const
+{
+    // The range check has bounded every field before a click can get here,
+    // so the counts fit in 16 bits.
+    Parameters parameters;
+    parameters.wildMortality = ParseNumber(txt_[0]->Text());
+    parameters.captiveMortality = ParseNumber(txt_[1]->Text());
+    parameters.tGeneCount = RoundToCount(ParseNumber(txt_[2]->Text()));
+    parameters.mutationRate = ParseNumber(txt_[3]->Text());
+    parameters.simulationLength = RoundToCount(ParseNumber(txt_[4]->Text()));
+    return parameters;
+}
+
+void LifeTableForm::DrawOnePercentMark(const Parameters& parameters)
+{
+    const double x = OnePercentMarkX(parameters.wildMortality, parameters.simulationLength, pictBox_->ScaleWidth());
+    // Only a mortality outside the range leaves no such time.
+    if (!std::isfinite(x))
+        return;
+    // From the bottom edge itself, not from the last row as the curves.
+    const double height = pictBox_->ScaleHeight();
+    pictBox_->Line(static_cast<float>(x), static_cast<float>(height), static_cast<float>(x),
+                   static_cast<float>(0.95 * height), MarkColour());
+    pictBox_->SetCurrentX(static_cast<float>(x - 7));
+    pictBox_->SetCurrentY(static_cast<float>(0.9 * height));
+    pictBox_->SetForeColor(MarkColour());
+    pictBox_->Print("1%");
 }
 
 } // namespace lifetable
