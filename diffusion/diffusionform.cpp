@@ -7,21 +7,13 @@
 #include "numbertext.h"
 #include "texttools.h"
 
+#include "forms/palette.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace {
-
-constexpr forms::Colour kGreen = forms::RgbColour(224, 255, 224);
-constexpr forms::Colour kGrey = forms::RgbColour(224, 224, 224);
-constexpr forms::Colour kPeach = forms::RgbColour(255, 224, 192);
-constexpr forms::Colour kYellow = forms::RgbColour(255, 255, 192);
-constexpr forms::Colour kCyan = forms::RgbColour(192, 255, 255);
-constexpr forms::Colour kOrange = forms::RgbColour(192, 64, 0);
-
-constexpr double kAxisPoints = 8.25;
-constexpr double kTablePoints = 9.75;
 
 const char* const kAxisTitle = "F r e q u e n c y  o f  C";
 
@@ -46,8 +38,8 @@ forms::Label* MakeLabel(QWidget* parent, const std::string& caption, Placement a
 forms::Label* MakeAxisLabel(QWidget* parent, const std::string& caption, Placement at, bool centred)
 {
     forms::Label* label = MakeLabel(parent, caption, at);
-    label->SetBackColor(kCyan);
-    label->setFont(forms::FixedPitchFont(kAxisPoints));
+    label->SetBackColor(forms::palette::kAxisLabel);
+    label->setFont(forms::FixedPitchFont(forms::palette::kAxisFontPoints));
     label->SetCentred(centred);
     return label;
 }
@@ -56,7 +48,7 @@ forms::Label* MakeAxisLabel(QWidget* parent, const std::string& caption, Placeme
 forms::Label* MakePlotCaption(QWidget* parent, const std::string& caption, Placement at, bool border)
 {
     forms::Label* label = MakeLabel(parent, caption, at);
-    label->SetBackColor(kCyan);
+    label->SetBackColor(forms::palette::kAxisLabel);
     label->SetCentred(true);
     label->SetBorder(border);
     return label;
@@ -98,22 +90,22 @@ void DiffusionForm::BuildEntryColumn()
     };
     const Prompt prompts[] = {
         {0, field::DemeCount, "Number of demes? [from 1 to 10]", {120, 600, 2775, 375}, {3720, 600, 800, 285},
-         kGreen, true},
+         forms::palette::kInUse, true},
         {1, -1, "Value of C frequency for deme i? [from 0 to 1]", {120, 1080, 3375, 375}, {}, 0, true},
         {11, field::DiffusionRate,
          "Value of f (% diffusione between a deme and each of the other deme)? (from 0 to .1)",
-         {120, 3960, 3345, 375}, {3600, 3960, 800, 285}, kGrey, false},
+         {120, 3960, 3345, 375}, {3600, 3960, 800, 285}, forms::palette::kOutOfUse, false},
         {12, field::SPrime, "Value of S' (disadvantage due to a reduced ML)? (from .01 to .2)",
-         {120, 4560, 3225, 375}, {3600, 4560, 800, 285}, kGreen, true},
+         {120, 4560, 3225, 375}, {3600, 4560, 800, 285}, forms::palette::kInUse, true},
         {13, field::MLC, "Value of ML[C] (mean duration of life for individuals with C)? (from .7 to .99)",
-         {120, 5160, 3225, 495}, {3600, 5160, 800, 285}, kGreen, true},
+         {120, 5160, 3225, 495}, {3600, 5160, 800, 285}, forms::palette::kInUse, true},
         {14, field::SValue,
          "Value of S (summation of advantages of all favourable genes in diffusion)? (from .1 to .5)",
-         {120, 5760, 3345, 615}, {3600, 5760, 800, 285}, kGreen, true},
+         {120, 5760, 3345, 615}, {3600, 5760, 800, 285}, forms::palette::kInUse, true},
         {15, field::GenerationCount, "Number of generations for simulation? (from 100 to 5000)",
-         {120, 6360, 3345, 375}, {3600, 6360, 800, 285}, kGreen, true},
+         {120, 6360, 3345, 375}, {3600, 6360, 800, 285}, forms::palette::kInUse, true},
         {6, field::ExampleNumber, "Select and set example values (examples from 1 to 6)", {120, 6960, 3945, 375},
-         {4080, 6960, 315, 285}, kPeach, true},
+         {4080, 6960, 315, 285}, forms::palette::kExampleNumber, true},
     };
     for (const Prompt& prompt : prompts) {
         lab_[static_cast<std::size_t>(prompt.lab)] = MakeLabel(this, prompt.caption, prompt.label);
@@ -125,7 +117,7 @@ void DiffusionForm::BuildEntryColumn()
         entry->SetEnabled(prompt.enabled);
         entry->setAccessibleName(Accessible(prompt.caption));
     }
-    Lab(6)->SetForeColor(kOrange);
+    Lab(6)->SetForeColor(forms::palette::kExamplePrompt);
 
     start_ = new forms::CommandButton(this, "Start simulation");
     Place(start_, {720, 7440, 1575, 615});
@@ -150,7 +142,7 @@ void DiffusionForm::BuildDemeGrid()
 
         forms::EntryField* entry = Field(k);
         Place(entry, {fieldLeft, top, 800, 285});
-        entry->SetBackColor(kGrey);
+        entry->SetBackColor(forms::palette::kOutOfUse);
         entry->SetEnabled(false);
         entry->setAccessibleName(Accessible("Value of C frequency for deme " + std::to_string(k)));
 
@@ -162,7 +154,7 @@ void DiffusionForm::BuildPlots()
 {
     pictBox_[0] = new forms::PictureBox(this);
     Place(pictBox_[0], {5040, 240, 4600, 3800});
-    pictBox_[0]->SetBackColor(kGreen);
+    pictBox_[0]->SetBackColor(forms::palette::kInUse);
     pictBox_[0]->setAccessibleName(QStringLiteral("In deme 1"));
     lab_[4] = MakeAxisLabel(this, "1", {4800, 240, 135, 255}, true);
     lab_[20] = MakeAxisLabel(this, kAxisTitle, {4800, 600, 135, 3015}, false);
@@ -173,7 +165,7 @@ void DiffusionForm::BuildPlots()
 
     pictBox_[1] = new forms::PictureBox(this);
     Place(pictBox_[1], {5040, 4440, 4600, 3800});
-    pictBox_[1]->SetBackColor(kGrey);
+    pictBox_[1]->SetBackColor(forms::palette::kOutOfUse);
     pictBox_[1]->setAccessibleName(QStringLiteral("In all demes"));
     lab_[5] = MakeAxisLabel(this, "1", {4800, 4440, 135, 255}, false);
     lab_[24] = MakeAxisLabel(this, kAxisTitle, {4800, 4920, 135, 2895}, false);
@@ -186,12 +178,12 @@ void DiffusionForm::BuildPlots()
 void DiffusionForm::BuildTables()
 {
     const Placement places[] = {{9840, 240, 4335, 3800}, {9840, 4440, 4335, 3800}};
-    const forms::Colour colours[] = {kGreen, kGrey};
+    const forms::Colour colours[] = {forms::palette::kInUse, forms::palette::kOutOfUse};
     const char* const names[] = {"In deme 1 table", "In all demes table"};
     for (std::size_t k = 0; k < 2; ++k) {
         auto* table = new forms::TextBox(this);
         Place(table, places[k]);
-        table->setFont(forms::FixedPitchFont(kTablePoints));
+        table->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
         table->SetBackColor(colours[k]);
         table->setAccessibleName(QString::fromLatin1(names[k]));
         dispTxt_[k] = table;
@@ -199,9 +191,9 @@ void DiffusionForm::BuildTables()
 
     forms::EntryField* counter = Field(field::StepCounter);
     Place(counter, {11520, 4080, 795, 285});
-    counter->SetBackColor(kYellow);
+    counter->SetBackColor(forms::palette::kStepCounter);
     counter->setAlignment(Qt::AlignHCenter);
-    counter->setFont(forms::FixedPitchFont(kTablePoints));
+    counter->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
     counter->setAccessibleName(QStringLiteral("Generation"));
 }
 
@@ -237,8 +229,8 @@ void DiffusionForm::CheckEntries()
     Field(field::StepCounter)->SetText("");
     ClearOutputs();
     const bool manyDemes = ParseNumber(Field(field::DemeCount)->Text()) > 1;
-    Plot(1)->SetBackColor(manyDemes ? kGreen : kGrey);
-    Table(1)->SetBackColor(manyDemes ? kGreen : kGrey);
+    Plot(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
+    Table(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
     Refresh();
 }
 
@@ -277,14 +269,14 @@ void DiffusionForm::ShowFieldsInUse()
         if (!inUse)
             entry->SetText("");
         entry->SetEnabled(inUse);
-        entry->SetBackColor(inUse ? kGreen : kGrey);
+        entry->SetBackColor(inUse ? forms::palette::kInUse : forms::palette::kOutOfUse);
     }
     forms::EntryField* f = Field(field::DiffusionRate);
     const bool diffusion = demes > 1;
     if (!diffusion)
         f->SetText("");
     f->SetEnabled(diffusion);
-    f->SetBackColor(diffusion ? kGreen : kGrey);
+    f->SetBackColor(diffusion ? forms::palette::kInUse : forms::palette::kOutOfUse);
 }
 
 void DiffusionForm::ClearOutputs()

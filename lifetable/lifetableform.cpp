@@ -11,19 +11,13 @@
 #include "numbertext.h"
 #include "texttools.h"
 
+#include "forms/palette.h"
+
 #include <QString>
 
 namespace lifetable {
 
 namespace {
-
-constexpr forms::Colour kPaleGreen = forms::RgbColour(224, 255, 224);
-constexpr forms::Colour kAxisCyan = forms::RgbColour(192, 255, 255);
-constexpr forms::Colour kExampleBack = forms::RgbColour(255, 224, 192);
-constexpr forms::Colour kStepCounterBack = forms::RgbColour(255, 255, 192);
-constexpr forms::Colour kExamplePromptText = forms::RgbColour(192, 64, 0);
-constexpr double kAxisFontPoints = 8.25;
-constexpr double kTableFontPoints = 9.75;
 
 constexpr std::int16_t kSurvivorsTitle = 31;
 constexpr std::int16_t kTimeUnitLabel = 34;
@@ -112,15 +106,15 @@ void LifeTableForm::BuildEntryPanel()
         const Prompt& prompt = prompts[static_cast<std::size_t>(i)];
         AddLabel(i, prompt.caption, 120, prompt.labelTop, prompt.labelWidth, prompt.labelHeight);
         forms::EntryField* field = AddField(i, 4800, prompt.fieldTop, 800, 285);
-        field->SetBackColor(kPaleGreen);
+        field->SetBackColor(forms::palette::kInUse);
         field->setAccessibleName(QString::fromUtf8(prompt.caption));
     }
 
     forms::Label* examplePrompt =
         AddLabel(7, "Select and set example values (examples from 1 to 6)", 120, 7560, 4065, 375);
-    examplePrompt->SetForeColor(kExamplePromptText);
+    examplePrompt->SetForeColor(forms::palette::kExamplePrompt);
     forms::EntryField* example = AddField(kExampleNumberIndex, 4800, 7560, 315, 285);
-    example->SetBackColor(kExampleBack);
+    example->SetBackColor(forms::palette::kExampleNumber);
     example->setAlignment(Qt::AlignCenter);
     example->setAccessibleName(examplePrompt->text());
 }
@@ -161,7 +155,7 @@ void LifeTableForm::BuildPlotAndTable()
 {
     pictBox_ = new forms::PictureBox(this);
     pictBox_->setGeometry(forms::TwipsRect(6120, 240, 7965, 3800));
-    pictBox_->SetBackColor(kPaleGreen);
+    pictBox_->SetBackColor(forms::palette::kInUse);
     pictBox_->setAccessibleName(QStringLiteral("Survivor curves"));
 
     struct AxisLabel {
@@ -182,23 +176,23 @@ void LifeTableForm::BuildPlotAndTable()
     for (const AxisLabel& axis : axisLabels) {
         forms::Label* label = AddLabel(axis.index, axis.caption, axis.left, axis.top, axis.width, axis.height,
                                         axis.index == kSurvivorsTitle);
-        label->SetBackColor(kAxisCyan);
+        label->SetBackColor(forms::palette::kAxisLabel);
         label->SetCentred(axis.centred);
         if (axis.axisFont)
-            label->setFont(forms::FixedPitchFont(kAxisFontPoints));
+            label->setFont(forms::FixedPitchFont(forms::palette::kAxisFontPoints));
     }
     lab_[kTimeUnitLabel]->SetBorder(true);
 
     dispTxt_ = new forms::TextBox(this);
     dispTxt_->setGeometry(forms::TwipsRect(6120, 4440, 7935, 3800));
-    dispTxt_->SetBackColor(kPaleGreen);
-    dispTxt_->setFont(forms::FixedPitchFont(kTableFontPoints));
+    dispTxt_->SetBackColor(forms::palette::kInUse);
+    dispTxt_->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
     dispTxt_->setAccessibleName(QStringLiteral("Life table"));
 
     forms::EntryField* counter = AddField(kStepCounterIndex, 9840, 8280, 795, 285);
-    counter->SetBackColor(kStepCounterBack);
+    counter->SetBackColor(forms::palette::kStepCounter);
     counter->setAlignment(Qt::AlignCenter);
-    counter->setFont(forms::FixedPitchFont(kTableFontPoints));
+    counter->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
     counter->setAccessibleName(QStringLiteral("Unit of time"));
 }
 
