@@ -10,9 +10,11 @@ namespace {
 
 constexpr double kExtinctWildShare = 0.0000001;
 
+// Also turns -0 (a negative product that underflowed) into 0, which would
+// otherwise show as "-0.0000000000".
 double NotBelowZero(double share)
 {
-    return share < 0 ? 0.0 : share;
+    return share > 0 ? share : 0.0;
 }
 
 } // namespace
