@@ -236,27 +236,17 @@ void DiffusionForm::CheckEntries()
 
 void DiffusionForm::CheckRanges()
 {
+    const auto ranges = RangeTable();
     for (std::int16_t k = field::DemeCount; k <= field::GenerationCount; ++k) {
         forms::EntryField* entry = Field(k);
-        const std::string trimmed = TrimText(entry->Text());
-        if (trimmed.empty())
-            continue;
-        entry->SetText(FixDecimalText(trimmed));
-        if (const auto bound = BoundCrossed(k, entry->Text(), DecimalSeparator()))
-            entry->SetText(*bound);
+        entry->SetText(BoundedEntryText(entry->Text(), ranges[static_cast<std::size_t>(k)], DecimalSeparator()));
     }
 }
 
 void DiffusionForm::CheckExampleNumber()
 {
     forms::EntryField* example = Field(field::ExampleNumber);
-    if (TextLength(TrimText(example->Text())) > 1)
-        example->SetText("");
-    if (!TrimText(example->Text()).empty()) {
-        const double number = ParseNumber(example->Text());
-        if (number < 1 || number > 6)
-            example->SetText("");
-    }
+    example->SetText(UsableExampleNumber(example->Text()));
 }
 
 void DiffusionForm::ShowFieldsInUse()

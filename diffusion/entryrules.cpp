@@ -4,10 +4,10 @@
 #include "decimaltext.h"
 #include "numbertext.h"
 
-std::array<Range, field::GenerationCount + 1> RangeTable()
+std::array<EntryRange, field::GenerationCount + 1> RangeTable()
 {
-    std::array<Range, field::GenerationCount + 1> ranges{};
-    ranges[field::DemeCount] = {1, 10};
+    std::array<EntryRange, field::GenerationCount + 1> ranges{};
+    ranges[field::DemeCount] = {1, 10, true};
     for (std::int16_t d = field::FirstDeme; d <= field::LastDeme; ++d)
         ranges[d] = {0, 1};
     ranges[field::DiffusionRate] = {0, 0.1};
@@ -16,21 +16,6 @@ std::array<Range, field::GenerationCount + 1> RangeTable()
     ranges[field::SValue] = {0.1, 0.5};
     ranges[field::GenerationCount] = {100, 5000};
     return ranges;
-}
-
-std::optional<std::string> BoundCrossed(std::int16_t index, const std::string& text, char decimalSeparator)
-{
-    const Range range = RangeTable()[index];
-    double v = ParseNumber(text);
-    if (index == field::DemeCount)
-        v = WholePart(v);
-    // Both comparisons use the value read, so at most one bound is written;
-    // a NaN cannot arise, as ParseNumber reads no "nan".
-    if (v < range.lower)
-        return FixDecimalText(NumberText(range.lower, decimalSeparator));
-    if (v > range.upper)
-        return FixDecimalText(NumberText(range.upper, decimalSeparator));
-    return std::nullopt;
 }
 
 namespace {

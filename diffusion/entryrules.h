@@ -2,6 +2,8 @@
 // six example sets, by field index.
 #pragma once
 
+#include "entryrange.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,17 +23,8 @@ constexpr std::int16_t StepCounter = 17;
 constexpr std::int16_t Count = 18;
 } // namespace field
 
-struct Range {
-    double lower;
-    double upper;
-};
-
 // Ranges of the fields 0 to 15. DemeCount is compared by its whole part.
-std::array<Range, field::GenerationCount + 1> RangeTable();
-
-// What the range check makes of a field's trimmed, normalised text: the text
-// of the bound it crossed, or nothing when it stays as it is.
-std::optional<std::string> BoundCrossed(std::int16_t index, const std::string& text, char decimalSeparator);
+std::array<EntryRange, field::GenerationCount + 1> RangeTable();
 
 // The texts an example set writes into fields 0 to 15, in the decimal
 // separator given; fields it does not write (ExampleNumber, StepCounter) are

@@ -1,19 +1,11 @@
 // Ranges, example sets and time units of the life-table window.
 #include "entryrules.h"
 
-#include "decimaltext.h"
 #include "numbertext.h"
-#include "texttools.h"
 
 namespace lifetable {
 
 namespace {
-
-constexpr std::int16_t kSimulationLengthIndex = 4;
-
-// Inclusive bounds, by field index.
-constexpr std::array<double, kParameterCount> kLowerBounds = {0.01, 0, 0, 0.000001, 5};
-constexpr std::array<double, kParameterCount> kUpperBounds = {0.8, 0.5, 500, 0.0001, 1000};
 
 constexpr std::array<std::string_view, kTimeUnitCount> kTimeUnits = {"years", "months", "days", "hours",
                                                                      "undefined"};
@@ -31,43 +23,11 @@ constexpr std::array<ExampleSet, 6> kExamples = {{
     {{Real(0.076), Whole(0), Whole(100), Real(0.00001), Whole(8)}, kUndefinedTimeUnit, {true, true, false, true}},
 }};
 
-std::string BoundText(double bound, char decimalSeparator)
-{
-    return FixDecimalText(NumberText(bound, decimalSeparator));
-}
-
 } // namespace
 
-std::string BoundedParameterText(int index, std::string_view text, char decimalSeparator)
+std::array<EntryRange, kParameterCount> ParameterRanges()
 {
-    const std::string trimmed = TrimText(text);
-    if (trimmed.empty())
-        return std::string(text);
-    std::string result = FixDecimalText(trimmed);
-    double v = ParseNumber(result);
-    // The length is judged by its whole part only: 1000.5 passes and keeps
-    // its fraction in the field.
-    if (index == kSimulationLengthIndex)
-        v = WholePart(v);
-    const auto i = static_cast<std::size_t>(index);
-    if (v < kLowerBounds[i])
-        result = BoundText(kLowerBounds[i], decimalSeparator);
-    if (v > kUpperBounds[i])
-        result = BoundText(kUpperBounds[i], decimalSeparator);
-    return result;
-}
-
-std::string UsableExampleNumber(std::string_view text)
-{
-    const std::string trimmed = TrimText(text);
-    if (TextLength(trimmed) > 1)
-        return {};
-    if (!trimmed.empty()) {
-        const double n = ParseNumber(text);
-        if (n < 1 || n > 6)
-            return {};
-    }
-    return std::string(text);
+    return {{{0.01, 0.8}, {0, 0.5}, {0, 500}, {0.000001, 0.0001}, {5, 1000, true}}};
 }
 
 std::optional<ExampleSet> Example(std::int16_t n)

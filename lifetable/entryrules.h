@@ -2,6 +2,8 @@
 // numbers, the six example sets and the time-unit words.
 #pragma once
 
+#include "entryrange.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,15 +18,9 @@ constexpr std::int16_t kStepCounterIndex = 17;
 constexpr int kTimeUnitCount = 5;
 constexpr std::int16_t kUndefinedTimeUnit = 4;
 
-// The text a parameter field holds after the range check: blank texts are
-// left as they are; others are trimmed and normalised, and one outside the
-// range becomes the bound it crossed, written so that it reads back as
-// exactly that bound.
-std::string BoundedParameterText(int index, std::string_view text, char decimalSeparator);
-
-// The example number after the check: a single character reading 1 to 6
-// (blanks around it kept), or empty.
-std::string UsableExampleNumber(std::string_view text);
+// The ranges of the five parameter fields, by field index. Both bounds are
+// inclusive; SimulationLength is judged by its whole part.
+std::array<EntryRange, kParameterCount> ParameterRanges();
 
 struct ExampleSet {
     // A field's value and whether it is written as an integer.

@@ -261,9 +261,10 @@ void LifeTableForm::TxtLostFocus(std::int16_t index)
 
 void LifeTableForm::CheckEntries()
 {
+    const auto ranges = ParameterRanges();
     for (std::int16_t i = 0; i < kParameterCount; ++i) {
         forms::EntryField* field = txt_[static_cast<std::size_t>(i)];
-        field->SetText(BoundedParameterText(i, field->Text(), DecimalSeparator()));
+        field->SetText(BoundedEntryText(field->Text(), ranges[static_cast<std::size_t>(i)], DecimalSeparator()));
     }
     forms::EntryField* example = txt_[kExampleNumberIndex];
     example->SetText(UsableExampleNumber(example->Text()));

@@ -34,7 +34,7 @@ QString EntryFault(const driver::Window& w)
         double v = ParseNumber(text);
         if (k == field::DemeCount)
             v = WholePart(v);
-        const Range range = ranges[static_cast<std::size_t>(k)];
+        const EntryRange range = ranges[static_cast<std::size_t>(k)];
         if (!(v >= range.lower && v <= range.upper) || text != TrimText(text))
             return QStringLiteral("field %1 holds \"%2\"").arg(k).arg(QString::fromStdString(text));
     }
