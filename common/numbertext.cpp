@@ -3,6 +3,7 @@
 // the locale's separator, none of which a field may turn into a number.
 #include "numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -156,5 +157,12 @@ std::string FormatFixed10(double x, char decimalSeparator)
         x = 0.0;
     std::array<char, 512> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 10);
-    return ReplacePoint(std::string(buffer.data(), result.ptr), decimalSeparator);
+    const char* first = buffer.data();
+    const char* const end = result.ptr;
+    // -0 and a negative value that rounds to zero show no sign: a column of
+    // zeros with one "-0.0000000000" among them would read as a fault and
+    // shift the table by a character.
+    if (*first == '-' && std::all_of(first + 1, end, [](char c) { return c == '0' || c == '.'; }))
+        ++first;
+    return ReplacePoint(std::string(first, end), decimalSeparator);
 }

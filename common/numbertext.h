@@ -27,5 +27,6 @@ std::int16_t TextToCount(std::string_view text);
 double WholePart(double x);
 
 // Ten decimals, correctly rounded, at least one integer digit ("0.0000000000"),
-// with decimalSeparator in place of the point. Not-finite values write as 0.
+// with decimalSeparator in place of the point. Not-finite values write as 0;
+// a value that shows as zero carries no minus sign.
 std::string FormatFixed10(double x, char decimalSeparator);

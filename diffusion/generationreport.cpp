@@ -3,6 +3,7 @@
 
 #include "decimaltext.h"
 #include "numbertext.h"
+#include "singleprecision.h"
 #include "texttools.h"
 
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator)
@@ -25,15 +26,15 @@ float PlotX(std::int16_t g, float w, std::int16_t generations)
     if (generations <= 0)
         return w;
     const double product = static_cast<double>(static_cast<float>(g)) * static_cast<double>(w);
-    return static_cast<float>(product / static_cast<double>(static_cast<float>(generations)));
+    return ToSingle(product / static_cast<double>(static_cast<float>(generations)));
 }
 
 float PlotY(float h, double value)
 {
-    return static_cast<float>((static_cast<double>(h) - 1) * (1 - value));
+    return ToSingle((static_cast<double>(h) - 1) * (1 - value));
 }
 
 float StartY(float h, double value)
 {
-    return static_cast<float>((1 - value) * static_cast<double>(h));
+    return ToSingle((1 - value) * static_cast<double>(h));
 }

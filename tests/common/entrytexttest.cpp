@@ -2,6 +2,7 @@
 // table goes through.
 #include "decimaltext.h"
 #include "numbertext.h"
+#include "singleprecision.h"
 #include "texttools.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@ private slots:
     void roundToCount();
     void formatFixed10_data();
     void formatFixed10();
+    void toSingle_data();
+    void toSingle();
     void textTools();
 };
 
@@ -210,6 +213,9 @@ void EntryTextTest::formatFixed10_data()
     QTest::newRow("two thirds") << 2.0 / 3.0 << "0.6666666667";
     QTest::newRow("large") << 1234.5 << "1234.5000000000";
     QTest::newRow("NaN never shown") << std::numeric_limits<double>::quiet_NaN() << "0.0000000000";
+    QTest::newRow("minus zero shows no sign") << -0.0 << "0.0000000000";
+    QTest::newRow("negative that rounds to zero") << -0.00000000004 << "0.0000000000";
+    QTest::newRow("negative tenth digit keeps its sign") << -0.0000000001 << "-0.0000000001";
 }
 
 void EntryTextTest::formatFixed10()
@@ -221,6 +227,27 @@ void EntryTextTest::formatFixed10()
     comma.replace('.', ',');
     QCOMPARE(QString::fromStdString(FormatFixed10(value, ',')), comma);
     QCOMPARE(QString::fromStdString(FixDecimalText(FormatFixed10(value, ','))), expected);
+}
+
+void EntryTextTest::toSingle_data()
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    QTest::addColumn<double>("value");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("in range") << 0.5 << 0.5f;
+    QTest::newRow("rounded to nearest float") << 0.1 << 0.1f;
+    QTest::newRow("largest float") << double(largest) << largest;
+    QTest::newRow("beyond float, positive") << 1e300 << largest;
+    QTest::newRow("beyond float, negative") << -1e300 << -largest;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << largest;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0f;
+}
+
+void EntryTextTest::toSingle()
+{
+    QFETCH(double, value);
+    QFETCH(float, expected);
+    QCOMPARE(ToSingle(value), expected);
 }
 
 void EntryTextTest::textTools()

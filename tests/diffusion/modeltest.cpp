@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,10 @@ void ModelTest::plotRows()
     QCOMPARE(StartY(h, 0.0), 251.0f);
     QCOMPARE(StartY(h, 0.75), static_cast<float>(0.25 * 251.0));
     QCOMPARE(StartY(h, 1.0), 0.0f);
+    // A value far outside 0 to 1 (none passes the range check) still gives a
+    // coordinate, not an infinity from an out-of-range conversion.
+    QVERIFY(std::isfinite(PlotY(h, -1e300)));
+    QVERIFY(std::isfinite(StartY(h, 1e300)));
 }
 
 QTEST_APPLESS_MAIN(ModelTest)
