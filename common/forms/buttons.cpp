@@ -6,6 +6,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace forms {
 
 CommandButton::CommandButton(QWidget* parent, const std::string& caption, std::int16_t index)
@@ -77,6 +80,50 @@ OptionButton::OptionButton(QWidget* parent, const std::string& caption, std::int
         if (checked && click_)
             click_(index_);
     });
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    if (step == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    if (OptionButton* next = Neighbour(step)) {
+        next->setFocus(Qt::OtherFocusReason);
+        next->click();
+    }
+    event->accept();
+}
+
+OptionButton* OptionButton::Neighbour(int step) const
+{
+    // Qt would move to the nearest option on screen, which in a group laid
+    // out in rows leaves some options unreachable by one arrow and never wraps.
+    std::vector<OptionButton*> group;
+    for (OptionButton* option : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option == this || (option->isEnabled() && option->isVisibleTo(parentWidget())))
+            group.push_back(option);
+    }
+    std::sort(group.begin(), group.end(), [](const OptionButton* a, const OptionButton* b) { return a->index_ < b->index_; });
+    const auto here = std::find(group.begin(), group.end(), this);
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    if (count < 2)
+        return nullptr;
+    const std::ptrdiff_t at = ((here - group.begin()) + step + count) % count;
+    return group[static_cast<std::size_t>(at)];
 }
 
 } // namespace forms

@@ -54,7 +54,14 @@ public:
     using ClickHandler = std::function<void(std::int16_t)>;
     void OnClick(ClickHandler handler) { click_ = std::move(handler); }
 
+protected:
+    // Up and Left select the previous option of the group in index order,
+    // Down and Right the next one, wrapping at both ends.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    OptionButton* Neighbour(int step) const;
+
     std::int16_t index_;
     ClickHandler click_;
 };

@@ -1,8 +1,10 @@
-// EntryField: text as UTF-8, background colour, and LostFocus.
+// EntryField: text as UTF-8, background colour, LostFocus, and no drops.
 #include "entryfield.h"
 
 #include "form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QTimer>
 
@@ -14,6 +16,9 @@ EntryField::EntryField(Form* form, std::int16_t index)
     , index_(index)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A drop changes the text without the focus ever leaving the field, so
+    // the range check would never see it. Fields take typing and pasting.
+    setAcceptDrops(false);
 }
 
 std::string EntryField::Text() const
@@ -25,6 +30,11 @@ void EntryField::SetText(const std::string& text)
 {
     pending_ = text;
     textPending_ = true;
+    if (pacer_.PendingDue()) {
+        ShowText();
+        repaint();
+        return;
+    }
     if (showQueued_)
         return;
     showQueued_ = true;
@@ -46,9 +56,34 @@ void EntryField::ShowText()
 
 void EntryField::Refresh()
 {
-    if (pacer_.FrameDue())
+    if (pacer_.Request()) {
         ShowText();
-    pacer_.Refresh(this);
+        repaint();
+    } else {
+        update();
+    }
+}
+
+void EntryField::paintEvent(QPaintEvent* event)
+{
+    pacer_.Painted();
+    QLineEdit::paintEvent(event);
+}
+
+// Ignored even when delivered directly: no route may drop text in.
+void EntryField::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void EntryField::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void EntryField::dropEvent(QDropEvent* event)
+{
+    event->ignore();
 }
 
 bool EntryField::event(QEvent* event)

@@ -21,7 +21,8 @@ public:
 
     std::int16_t Index() const { return index_; }
 
-    // Setting the text raises no handler. The widget is handed the text when
+    // Typing and pasting change the text; a drop does not. Setting the text
+    // raises no handler. The widget is handed the text when
     // it is next repainted or receives any event, or once the program waits
     // for input again: laying out a line edit's text costs microseconds, and
     // a run may set a counter thousands of times between two frames.
@@ -44,6 +45,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ShowText();

@@ -68,9 +68,20 @@ void Form::RunFocusHandler(const std::function<void()>& handler)
 {
     if (focusHandlerRunning_ || ended_)
         return;
-    focusHandlerRunning_ = true;
+    // Cleared however the handler ends: a handler that throws must not leave
+    // every later range check skipped.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& running)
+            : flag(running)
+        {
+            flag = true;
+        }
+        ~Running() { flag = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(focusHandlerRunning_);
     handler();
-    focusHandlerRunning_ = false;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -77,10 +77,9 @@ void PictureBox::Print(const std::string& text)
 void PictureBox::Add(DrawItem item)
 {
     record_.push_back(std::move(item));
+    // The curves grow on screen as they are drawn, a frame at a time.
     if (pacer_.FrameDue()) {
         repaint();
-        pacer_.Restart();
-        updateQueued_ = false;
     } else if (!updateQueued_) {
         updateQueued_ = true;
         update();
@@ -89,7 +88,10 @@ void PictureBox::Add(DrawItem item)
 
 void PictureBox::Refresh()
 {
-    pacer_.Refresh(this);
+    if (pacer_.Request())
+        repaint();
+    else
+        update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
@@ -139,12 +141,16 @@ void PictureBox::DrawPending()
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    pacer_.Painted();
     updateQueued_ = false;
     DrawPending();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    // The frame colour goes under the whole face, not just along a pen: at a
+    // fractional or double pixel ratio a one-pixel pen leaves device pixels
+    // between itself and the image, and an opaque widget would show whatever
+    // the backing store held there.
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
     painter.drawImage(kBorder, kBorder, image_);
 }
 

@@ -43,12 +43,14 @@ void TextBox::SetText(std::string text)
     if (!keepsShownPart)
         replaced_ = true;
     ScheduleFlush();
+    ServePendingRepaint();
 }
 
 void TextBox::AppendText(std::string_view more)
 {
     text_.append(more);
     ScheduleFlush();
+    ServePendingRepaint();
 }
 
 void TextBox::SetBackColor(Colour colour)
@@ -60,13 +62,33 @@ void TextBox::SetBackColor(Colour colour)
 
 void TextBox::Refresh()
 {
-    if (pacer_.FrameDue()) {
-        Flush();
-        viewport()->repaint();
-        pacer_.Restart();
+    if (pacer_.Request()) {
+        RepaintNow();
     } else {
         ScheduleFlush();
+        viewport()->update();
     }
+}
+
+void TextBox::ServePendingRepaint()
+{
+    if (pacer_.PendingDue())
+        RepaintNow();
+}
+
+void TextBox::RepaintNow()
+{
+    Flush();
+    viewport()->repaint();
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    // A repaint of another control paints this one too when it is waiting
+    // for an update: it must show the text as it stands then.
+    Flush();
+    pacer_.Painted();
+    QPlainTextEdit::paintEvent(event);
 }
 
 void TextBox::ScheduleFlush()

@@ -19,19 +19,27 @@ public:
     explicit TextBox(QWidget* parent);
 
     const std::string& Text() const { return text_; }
+    // Both also serve a repaint that is still pending from a Refresh once a
+    // frame has passed.
     void SetText(std::string text);
     // The same as setting the present text followed by more.
     void AppendText(std::string_view more);
 
     void SetBackColor(Colour colour);
+    // Repaints at once, or within a frame of the last paint (see RepaintPacer).
     void Refresh();
 
     // Hands the widget the text it does not show yet. Runs by itself when a
     // repaint is due and once the program waits for input again.
     void Flush();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void ScheduleFlush();
+    void ServePendingRepaint();
+    void RepaintNow();
 
     std::string text_;
     std::size_t shown_ = 0;     // bytes of text_ that the widget shows

@@ -6,9 +6,14 @@
 #include "forms/picturebox.h"
 #include "forms/textbox.h"
 
+#include "support/paintlog.h"
+
+#include <QMimeData>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -63,12 +68,16 @@ private slots:
     void lostFocusBeforeButtonClick();
     void lostFocusNotRaisedBySettingText();
     void disabledFieldTakesNoFocusAndRaisesNothing();
+    void dropOntoAFieldLeavesItsText();
     void handlerThatMovesTheFocusDoesNotNest();
+    void handlerThatThrowsLeavesLaterHandlersRunning();
     void lostFocusNotRaisedAfterEnd();
     void lostFocusNotRaisedWhenAnotherWindowTakesIt();
     void textBoxKeepsExactTextOverManyAppends();
     void textBoxShowsReplacedText();
+    void repaintAskedWithinAFrameIsServedByTheNextCall();
     void pictureBoxRecordsLinesAndTexts();
+    void plotFrameCoversEveryDevicePixel();
     void messagesGoToTheSink();
 };
 
@@ -118,6 +127,35 @@ void FormsTest::disabledFieldTakesNoFocusAndRaisesNothing()
     QCOMPARE(f.events, (std::vector<std::string>{"lost 0"}));
 }
 
+void FormsTest::dropOntoAFieldLeavesItsText()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.fields[1]->SetText("0.5");
+    QCoreApplication::processEvents();
+    QMimeData data;
+    data.setText(QStringLiteral("1000"));
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+
+    // As the window system delivers a drag: to the window, at a point over
+    // the field.
+    const QPoint over = f.fields[1]->mapTo(f.form.get(), f.fields[1]->rect().center());
+    QDragEnterEvent enter(over, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.form->windowHandle(), &enter);
+    if (enter.isAccepted()) {
+        QDropEvent drop(QPointF(over), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.form->windowHandle(), &drop);
+    }
+    QVERIFY(!enter.isAccepted());
+    QCOMPARE(f.fields[1]->Text(), std::string("0.5"));
+
+    // Straight to the field, as no window system would.
+    QDropEvent direct(QPointF(f.fields[1]->rect().center()), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.fields[1], &direct);
+    QCOMPARE(f.fields[1]->Text(), std::string("0.5"));
+    QVERIFY(f.events.empty());
+}
+
 void FormsTest::handlerThatMovesTheFocusDoesNotNest()
 {
     Fixture f;
@@ -140,6 +178,22 @@ void FormsTest::handlerThatMovesTheFocusDoesNotNest()
     QCOMPARE(deepest, 1);
     QCOMPARE(f.events, (std::vector<std::string>{"lost 0"}));
     QVERIFY(!f.fields[1]->hasFocus());
+}
+
+void FormsTest::handlerThatThrowsLeavesLaterHandlersRunning()
+{
+    Fixture f;
+    bool threw = false;
+    try {
+        f.form->RunFocusHandler([] { throw std::bad_alloc(); });
+    } catch (const std::bad_alloc&) {
+        threw = true;
+    }
+    QVERIFY(threw);
+    QVERIFY(!f.form->FocusHandlerRunning());
+    QVERIFY(f.Show());
+    QTest::keyClick(f.fields[0], Qt::Key_Tab);
+    QCOMPARE(f.events, (std::vector<std::string>{"lost 0"}));
 }
 
 void FormsTest::lostFocusNotRaisedAfterEnd()
@@ -211,6 +265,37 @@ void FormsTest::textBoxShowsReplacedText()
     QCOMPARE(f.box->toPlainText(), QStringLiteral("a\nb"));
 }
 
+void FormsTest::repaintAskedWithinAFrameIsServedByTheNextCall()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    PaintLog log(f.box->viewport(), [&] { return f.box->toPlainText(); });
+    constexpr int frame = int(forms::RepaintPacer::kFrameMilliseconds);
+    QTest::qWait(2 * frame);
+    log.paints.clear();
+
+    // A run clears the table and repaints it, then asks again for the header
+    // less than a frame later, and goes on without handling any event.
+    f.box->SetText("");
+    f.box->Refresh();
+    QCOMPARE(log.paints.size(), std::size_t(1));
+    f.box->SetText("Header\r\n");
+    f.box->Refresh();
+    QCOMPARE(log.paints.size(), std::size_t(1));
+    f.box->AppendText("1\r\n");
+    QCOMPARE(log.paints.size(), std::size_t(1)); // still within the frame
+
+    QThread::msleep(frame + 4); // a slow run
+    f.box->AppendText("2\r\n");
+    QCOMPARE(log.paints.size(), std::size_t(2));
+    QCOMPARE(log.paints.back(), QStringLiteral("Header\n1\n2\n"));
+
+    // Served once: later calls repaint nothing more.
+    for (int i = 0; i < 100; ++i)
+        f.box->AppendText("3\r\n");
+    QCOMPARE(log.paints.size(), std::size_t(2));
+}
+
 void FormsTest::pictureBoxRecordsLinesAndTexts()
 {
     Fixture f;
@@ -254,14 +339,17 @@ void FormsTest::pictureBoxRecordsLinesAndTexts()
     const QImage shown = plot.grab().toImage();
     // A horizontal segment on whole pixels covers its row exactly, in every
     // device pixel of it: on a high-DPI screen the image has more pixels, not
-    // larger ones.
+    // larger ones. (At a fractional ratio a logical row has no whole device
+    // rows to fill.)
     const qreal ratio = shown.devicePixelRatio();
     qInfo("device pixel ratio %g", ratio);
     QCOMPARE(shown.width(), qRound(plot.width() * ratio));
-    const int row = qRound((1 + 4) * ratio);
-    for (int dy = 0; dy < qRound(ratio); ++dy)
-        QCOMPARE(shown.pixelColor(qRound((1 + 10) * ratio), row + dy), QColor(0, 128, 0));
-    QCOMPARE(shown.pixelColor(qRound((1 + 10) * ratio), row + qRound(ratio)), QColor(255, 255, 255));
+    if (ratio == std::floor(ratio)) {
+        const int row = qRound((1 + 4) * ratio);
+        for (int dy = 0; dy < qRound(ratio); ++dy)
+            QCOMPARE(shown.pixelColor(qRound((1 + 10) * ratio), row + dy), QColor(0, 128, 0));
+        QCOMPARE(shown.pixelColor(qRound((1 + 10) * ratio), row + qRound(ratio)), QColor(255, 255, 255));
+    }
 
     plot.Cls();
     QVERIFY(plot.Record().empty());
@@ -272,6 +360,45 @@ void FormsTest::pictureBoxRecordsLinesAndTexts()
     plot.Line(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity());
     QCOMPARE(plot.Record().back().x2, 0.0f);
     plot.repaint();
+}
+
+void FormsTest::plotFrameCoversEveryDevicePixel()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    forms::PictureBox& plot = *f.plot;
+    plot.SetBackColor(forms::RgbColour(224, 255, 224));
+    plot.Line(0, 0, plot.ScaleWidth(), plot.ScaleHeight(), 0);
+    const qreal ratio = plot.devicePixelRatioF();
+    qInfo("device pixel ratio %g", ratio);
+
+    // Whatever the backing store held before shows through every pixel the
+    // plot leaves unpainted.
+    const QColor stale(255, 0, 255);
+    QImage face(QSize(qCeil(plot.width() * ratio), qCeil(plot.height() * ratio)), QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
+    face.fill(stale);
+    plot.render(&face);
+
+    const QRgb frame = plot.palette().color(QPalette::Dark).rgb();
+    const int right = face.width() - 1;
+    const int bottom = face.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        QCOMPARE(face.pixel(x, 0), frame);
+        QCOMPARE(face.pixel(x, bottom), frame);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        QCOMPARE(face.pixel(0, y), frame);
+        QCOMPARE(face.pixel(right, y), frame);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        for (int x = 0; x <= right; ++x) {
+            if (face.pixel(x, y) == stale.rgb())
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 left unpainted").arg(x).arg(y)));
+        }
+    }
+    // Inside the frame, the plot's own background.
+    QCOMPARE(face.pixel(qRound(4 * ratio), qRound(plot.height() * ratio / 2)), qRgb(224, 255, 224));
 }
 
 void FormsTest::messagesGoToTheSink()
