@@ -12,6 +12,11 @@
 
 void DiffusionForm::StartClick()
 {
+    // Leaving a field has bounded every entry, but a field's text can also
+    // change with the focus elsewhere (an assistive technology writes it):
+    // the run reads only what the range check lets stand. After a check it
+    // changes nothing.
+    CheckRanges();
     ClearRunOutputs();
     if (!NeededValuesPresent())
         return;

@@ -259,13 +259,21 @@ void LifeTableForm::TxtLostFocus(std::int16_t index)
         LoadExample();
 }
 
-void LifeTableForm::CheckEntries()
+void LifeTableForm::CheckRanges()
 {
     const auto ranges = ParameterRanges();
     for (std::int16_t i = 0; i < kParameterCount; ++i) {
         forms::EntryField* field = txt_[static_cast<std::size_t>(i)];
-        field->SetText(BoundedEntryText(field->Text(), ranges[static_cast<std::size_t>(i)], DecimalSeparator()));
+        const std::string text = field->Text();
+        std::string bounded = BoundedEntryText(text, ranges[static_cast<std::size_t>(i)], DecimalSeparator());
+        if (bounded != text)
+            field->SetText(std::move(bounded));
     }
+}
+
+void LifeTableForm::CheckEntries()
+{
+    CheckRanges();
     forms::EntryField* example = txt_[kExampleNumberIndex];
     example->SetText(UsableExampleNumber(example->Text()));
 

@@ -50,6 +50,8 @@ private:
 
     void TxtLostFocus(std::int16_t index);
     void CheckEntries();
+    // The range check of the five parameter fields alone.
+    void CheckRanges();
     void LoadExample();
     void Option1Click(std::int16_t index);
     void EndProgramClick(std::int16_t index);

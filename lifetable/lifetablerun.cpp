@@ -8,6 +8,7 @@
 #include "lifetablereport.h"
 
 #include "numbertext.h"
+#include "singleprecision.h"
 #include "texttools.h"
 
 #include <cmath>
@@ -33,8 +34,8 @@ public:
     {
         const Point next{StepX(step, length_, plot_->ScaleWidth()), ValueY(value, plot_->ScaleHeight())};
         Point& previous = previous_[static_cast<std::size_t>(curve)];
-        plot_->Line(static_cast<float>(previous.x), static_cast<float>(previous.y), static_cast<float>(next.x),
-                    static_cast<float>(next.y), CurveColour(curve));
+        plot_->Line(ToSingle(previous.x), ToSingle(previous.y), ToSingle(next.x), ToSingle(next.y),
+                    CurveColour(curve));
         previous = next;
     }
 
@@ -52,6 +53,11 @@ private:
 
 void LifeTableForm::StartClick()
 {
+    // Leaving a field has bounded every parameter, but a field's text can
+    // also change with the focus elsewhere (an assistive technology writes
+    // it): the run reads only what the range check lets stand. After a check
+    // it changes nothing.
+    CheckRanges();
     WarnOfEqualMortality();
     ClearRunOutputs();
     if (!AllParametersPresent()) {
@@ -127,8 +133,7 @@ bool LifeTableForm::AllParametersPresent() const
 
 Parameters LifeTableForm::ReadParameters() const
 {
-    // The range check has bounded every field before a click can get here,
-    // so the counts fit in 16 bits.
+    // Every field has just been bounded, so the counts fit in 16 bits.
     Parameters parameters;
     parameters.wildMortality = ParseNumber(txt_[0]->Text());
     parameters.captiveMortality = ParseNumber(txt_[1]->Text());
@@ -146,10 +151,9 @@ void LifeTableForm::DrawOnePercentMark(const Parameters& parameters)
         return;
     // From the bottom edge itself, not from the last row as the curves.
     const double height = pictBox_->ScaleHeight();
-    pictBox_->Line(static_cast<float>(x), static_cast<float>(height), static_cast<float>(x),
-                   static_cast<float>(0.95 * height), MarkColour());
-    pictBox_->SetCurrentX(static_cast<float>(x - 7));
-    pictBox_->SetCurrentY(static_cast<float>(0.9 * height));
+    pictBox_->Line(ToSingle(x), ToSingle(height), ToSingle(x), ToSingle(0.95 * height), MarkColour());
+    pictBox_->SetCurrentX(ToSingle(x - 7));
+    pictBox_->SetCurrentY(ToSingle(0.9 * height));
     pictBox_->SetForeColor(MarkColour());
     pictBox_->Print("1%");
 }

@@ -7,6 +7,8 @@
 #include "generationreport.h"
 #include "numbertext.h"
 
+#include "support/assistivetechnology.h"
+
 
 namespace {
 
@@ -31,6 +33,9 @@ private slots:
     void fractionalDemeCounts();
     void plotSegmentsOfAShortRun();
     void startWhileEditingRunsWithTheBoundedValue();
+    void runReadsOnlyValuesWithinTheirRanges();
+    void minusZeroShowsAsZero_data();
+    void minusZeroShowsAsZero();
     void secondRunStartsAfresh();
 };
 
@@ -297,6 +302,61 @@ void RunTest::startWhileEditingRunsWithTheBoundedValue()
     w.ClickStart();
     QCOMPARE(w.Text(field::MLC), std::string("0.7"));
     QCOMPARE(w.TableLines(1).size(), std::size_t(101));
+}
+
+void RunTest::runReadsOnlyValuesWithinTheirRanges()
+{
+    driver::Window w;
+    QVERIFY(w.Show());
+    w.LoadSet("1");
+    // The focus goes to Start first, so the fields below are written without
+    // ever being left.
+    w.form->StartButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(WriteAsAssistiveTechnology(w.Field(field::FirstDeme), QStringLiteral("1.0097767591")));
+    QVERIFY(WriteAsAssistiveTechnology(w.Field(field::GenerationCount), QStringLiteral("30000")));
+    QVERIFY(WriteAsAssistiveTechnology(w.Field(field::SPrime), QStringLiteral(" ,02 ")));
+    QCOMPARE(w.Text(field::GenerationCount), std::string("30000"));
+    QTest::keyClick(w.form->StartButton(), Qt::Key_Space);
+
+    // As leaving the fields would have left them.
+    QCOMPARE(w.Text(field::FirstDeme), std::string("1"));
+    QCOMPARE(w.Text(field::GenerationCount), std::string("5000"));
+    QCOMPARE(w.Text(field::SPrime), std::string("0.02"));
+    QVERIFY(w.messages.empty());
+    for (std::int16_t k = 0; k < 2; ++k) {
+        const std::vector<std::string> lines = w.TableLines(k);
+        QCOMPARE(lines.size(), std::size_t(5001));
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const double c = ParseNumber(lines[i].substr(7, 12));
+            QVERIFY2(c >= 0 && c <= 1, lines[i].c_str());
+        }
+    }
+}
+
+void RunTest::minusZeroShowsAsZero_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("-0") << "-0";
+    QTest::newRow("-0.0") << "-0.0";
+    QTest::newRow("underflows to -0") << "-1e-400";
+    QTest::newRow("decimal comma") << "-0,0";
+}
+
+void RunTest::minusZeroShowsAsZero()
+{
+    QFETCH(QString, typed);
+    driver::Window w;
+    QVERIFY(w.Show());
+    w.LoadSet("4");
+    w.Enter(field::FirstDeme, typed);
+    w.ClickStart();
+    const std::vector<std::string> lines = w.TableLines(0);
+    QCOMPARE(lines.size(), std::size_t(501));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].size(), std::size_t(33));
+        QVERIFY2(lines[i].find('-') == std::string::npos, lines[i].c_str());
+    }
+    QCOMPARE(lines[500], std::string("  500  0.0000000000  1.0000000000"));
 }
 
 void RunTest::secondRunStartsAfresh()

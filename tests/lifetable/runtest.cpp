@@ -7,6 +7,11 @@
 #include "lifetablereport.h"
 #include "numbertext.h"
 
+#include "support/assistivetechnology.h"
+#include "support/paintlog.h"
+
+#include <QThread>
+
 #include <cmath>
 
 using lifetable::kStepCounterIndex;
@@ -347,6 +352,62 @@ private slots:
         w.ClickStart();
         QCOMPARE(w.Text(0), QStringLiteral("0.8"));
         QCOMPARE(Lines(w.Table())[1].substr(7, 12), std::string("0.2000000000"));
+    }
+
+    // Fields written with the focus elsewhere are never left, so only the
+    // run itself can bound them.
+    void runReadsOnlyValuesWithinTheirRanges()
+    {
+        WindowFixture w;
+        QVERIFY(w.Show());
+        w.LoadExample("1");
+        w.form->Start()->setFocus(Qt::TabFocusReason);
+        QVERIFY(WriteAsAssistiveTechnology(w.Field(0), QStringLiteral("-1")));
+        QVERIFY(WriteAsAssistiveTechnology(w.Field(2), QStringLiteral("1000")));
+        QVERIFY(WriteAsAssistiveTechnology(w.Field(4), QStringLiteral("32767")));
+        QCOMPARE(w.Text(4), QStringLiteral("32767"));
+        QTest::keyClick(w.form->Start(), Qt::Key_Space);
+
+        QCOMPARE(w.Text(0), QStringLiteral("0.01"));
+        QCOMPARE(w.Text(2), QStringLiteral("500"));
+        QCOMPARE(w.Text(4), QStringLiteral("1000"));
+        // The warning compares what the run reads: both mortalities are 0.01.
+        QCOMPARE(w.messages, std::vector<std::string>{kWarning});
+        QCOMPARE(Lines(w.Table()).size(), std::size_t(1001));
+        const QString fault = TableFault(w.Table());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(RecordIsFinite(w.form->PictBox()->Record()));
+    }
+
+    // On a slow display the table's repaint after its header, asked for
+    // within a frame of the clearing, must not wait for the end of the run.
+    void aSlowRunShowsTheTableWhileItRuns()
+    {
+        WindowFixture w;
+        QVERIFY(w.Show());
+        w.LoadExample("1");
+        forms::EntryField* counter = w.Field(kStepCounterIndex);
+        PaintLog table(w.form->DispTxt()->viewport(), [&] {
+            return QString::fromStdString(counter->Text()) + QLatin1Char('|') + w.form->DispTxt()->toPlainText();
+        });
+        // The counter's first repaint of the run takes longer than a frame.
+        bool slowed = false;
+        PaintLog slow(counter, [&] {
+            if (!slowed && counter->Text() == "1") {
+                slowed = true;
+                QThread::msleep(2 * forms::RepaintPacer::kFrameMilliseconds);
+            }
+            return QString();
+        });
+        QTest::qWait(2 * forms::RepaintPacer::kFrameMilliseconds);
+        table.paints.clear();
+        w.ClickStart();
+        QVERIFY(slowed);
+        const QString header = QStringLiteral(" Time     Curve 1");
+        const bool shownWhileRunning = std::any_of(table.paints.begin(), table.paints.end(), [&](const QString& shown) {
+            return shown.startsWith(QStringLiteral("1|") + header);
+        });
+        QVERIFY2(shownWhileRunning, qPrintable(table.paints.empty() ? QString() : table.paints.back()));
     }
 };
 

@@ -420,6 +420,38 @@ private slots:
         QCOMPARE(w.form->Option1(4)->Value(), false);
     }
 
+    // The options stand in two rows; the arrows follow the group's order,
+    // not the screen, and wrap at both ends.
+    void arrowKeysStepThroughTheTimeUnits_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("undefined, Down wraps to years") << 4 << int(Qt::Key_Down) << 0;
+        QTest::newRow("undefined, Right wraps to years") << 4 << int(Qt::Key_Right) << 0;
+        QTest::newRow("undefined, Left to hours") << 4 << int(Qt::Key_Left) << 3;
+        QTest::newRow("years, Up wraps to undefined") << 0 << int(Qt::Key_Up) << 4;
+        QTest::newRow("days, Down to hours") << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("hours, Up to days") << 3 << int(Qt::Key_Up) << 2;
+    }
+    void arrowKeysStepThroughTheTimeUnits()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        WindowFixture w;
+        QVERIFY(w.Show());
+        forms::OptionButton* start = w.form->Option1(static_cast<std::int16_t>(from));
+        start->SetValue(true);
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key(key));
+        forms::OptionButton* selected = w.form->Option1(static_cast<std::int16_t>(to));
+        QVERIFY(selected->Value());
+        QVERIFY(selected->hasFocus());
+        QVERIFY(!start->Value());
+        QCOMPARE(w.form->Lab(34)->text(), selected->text()); // its Click ran
+    }
+
     void endEndsTheProgram()
     {
         WindowFixture w;
