@@ -6,6 +6,8 @@
 #include "numbertext.h"
 #include "texttools.h"
 
+#include "support/robustnessseed.h"
+
 #include <random>
 
 namespace {
@@ -69,13 +71,15 @@ private slots:
 
 void RobustnessTest::randomTypingKeepsEveryValueSound()
 {
+    const RobustnessSeed seed(20261222, 400);
+    qInfo("%s", qPrintable(seed.Replay()));
     driver::Window w;
     QVERIFY(w.Show());
-    std::mt19937 random(20261222);
+    std::mt19937 random(seed.seed);
     std::uniform_int_distribution<int> anyField(0, field::Count - 1);
     std::uniform_int_distribution<int> oneIn(0, 5);
     int runs = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < seed.rounds; ++round) {
         // Now and then start from an example set, so that runs happen often.
         if (oneIn(random) == 0)
             w.LoadSet(QString::number(1 + round % 6));
@@ -91,16 +95,18 @@ void RobustnessTest::randomTypingKeepsEveryValueSound()
             if (oneIn(random) < 2)
                 w.ClickStart();
         }
+        const QString where = seed.Replay() + QStringLiteral("round %1, after \"%2\" in %3: ").arg(round).arg(typed).arg(index);
         const QString fault = EntryFault(w);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after \"%1\" in %2: %3").arg(typed).arg(index).arg(fault)));
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
         for (std::int16_t k = 0; k < 2; ++k) {
             const QString tableFault = TableFault(w, k);
-            QVERIFY2(tableFault.isEmpty(), qPrintable(tableFault));
+            QVERIFY2(tableFault.isEmpty(), qPrintable(where + tableFault));
         }
         if (!w.form->Table(0)->Text().empty())
             ++runs;
     }
-    QVERIFY2(runs > 20, qPrintable(QString::number(runs)));
+    // About one round in six loads a set: most of them must run.
+    QVERIFY2(runs > seed.rounds / 20, qPrintable(seed.Replay() + QString::number(runs)));
 }
 
 QTEST_MAIN(RobustnessTest)

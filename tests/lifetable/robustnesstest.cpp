@@ -7,6 +7,8 @@
 #include "numbertext.h"
 #include "texttools.h"
 
+#include "support/robustnessseed.h"
+
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -76,11 +78,13 @@ class RobustnessTest : public QObject {
 private slots:
     void randomEntriesAndRuns()
     {
+        const RobustnessSeed seed(20261222, 300);
+        qInfo("%s", qPrintable(seed.Replay()));
         WindowFixture w;
         QVERIFY(w.Show());
-        QRandomGenerator random(20261222);
+        QRandomGenerator random(seed.seed);
         int completeRuns = 0;
-        for (int round = 0; round < 300; ++round) {
+        for (int round = 0; round < seed.rounds; ++round) {
             const int actions = 1 + random.bounded(6);
             for (int a = 0; a < actions; ++a) {
                 switch (random.bounded(4)) {
@@ -98,22 +102,23 @@ private slots:
             }
             w.messages.clear();
             w.ClickStart();
-            const QString where = QStringLiteral("round %1: ").arg(round);
+            const QString where = seed.Replay() + QStringLiteral("round %1: ").arg(round);
             const QString range = OutOfRange(w);
             QVERIFY2(range.isEmpty(), qPrintable(where + range));
             const QString cell = BadCell(w.Table());
             QVERIFY2(cell.isEmpty(), qPrintable(where + cell));
             for (const forms::DrawItem& item : w.form->PictBox()->Record())
-                QVERIFY(std::isfinite(item.x1) && std::isfinite(item.y1) && std::isfinite(item.x2)
-                        && std::isfinite(item.y2));
-            QVERIFY(w.messages.size() <= 2);
-            QVERIFY(!w.ended);
+                QVERIFY2(std::isfinite(item.x1) && std::isfinite(item.y1) && std::isfinite(item.x2)
+                             && std::isfinite(item.y2),
+                         qPrintable(where + QStringLiteral("a coordinate that is not finite")));
+            QVERIFY2(w.messages.size() <= 2, qPrintable(where + QStringLiteral("more than two messages")));
+            QVERIFY2(!w.ended, qPrintable(where + QStringLiteral("the program ended")));
             if (!w.Table().empty())
                 ++completeRuns;
         }
         // Most rounds must get past the presence check to test anything.
-        qInfo("%d of 300 rounds ran", completeRuns);
-        QVERIFY(completeRuns > 150);
+        qInfo("%d of %d rounds ran", completeRuns, seed.rounds);
+        QVERIFY2(completeRuns > seed.rounds / 2, qPrintable(seed.Replay() + QString::number(completeRuns)));
     }
 };
 
