@@ -7,5 +7,7 @@ case "${1:-}" in
   *) echo "usage: ./run.sh quorda|brisel" >&2; exit 2 ;;
 esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/build"
+cxx_flags=""
 source "$here/scripts/setup.sh"
 exec "$here/build/$program"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
-# configures (once) and builds the Release tree in build/. Sourced by run.sh
-# and test.sh.
+# configures (once) and builds a tree. Sourced by run.sh and test.sh.
+# The caller sets
+#   build      the build folder (build/ when unset)
+#   cxx_flags  extra compiler and linker flags (the sanitized tree)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+build="${build:-$root/build}"
+cxx_flags="${cxx_flags:-}"
 packages=(cmake make g++ qt6-base-dev fonts-liberation)
 
 missing=()
@@ -22,6 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$cxx_flags"
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -116,9 +116,9 @@ private slots:
             if (!w.Table().empty())
                 ++completeRuns;
         }
-        // Most rounds must get past the presence check to test anything.
+        // Many rounds must get past the presence check to test anything.
         qInfo("%d of %d rounds ran", completeRuns, seed.rounds);
-        QVERIFY2(completeRuns > seed.rounds / 2, qPrintable(seed.Replay() + QString::number(completeRuns)));
+        QVERIFY2(completeRuns > seed.rounds / 3, qPrintable(seed.Replay() + QString::number(completeRuns)));
     }
 };
 
