@@ -9,7 +9,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${build:-$root/build}"
 cxx_flags="${cxx_flags:-}"
-packages=(cmake make g++ qt6-base-dev fonts-liberation)
+# desktop-file-utils and appstream validate the installed desktop data;
+# dpkg-dev (dpkg-shlibdeps) and file let CPack find the package's dependencies.
+packages=(cmake make g++ qt6-base-dev fonts-liberation desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

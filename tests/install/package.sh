@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# package.sh BUILD PACKAGE VERSION QUORDA_ID BRISEL_ID: builds the Debian
+# package from the build tree with cpack -G DEB into a fresh folder and checks
+# it with dpkg-deb: its control fields, that its dependencies come from the
+# programs' shared libraries plus fonts-liberation, and that it holds exactly
+# the installed files under /usr, owned by root with the usual modes.
+set -euo pipefail
+build=$1 package=$2 version=$3
+shift 3
+ids=("$@")
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/installedfiles.sh"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
+debs=("$work"/*.deb)
+if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "FAIL: cpack made no single package" >&2
+  exit 1
+fi
+deb="${debs[0]}"
+arch="$(dpkg --print-architecture)"
+[ "$(basename "$deb")" = "${package}_${version}_${arch}.deb" ] || fail "package file is named $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "$package" ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = science ] || fail "Section: $(field Section)"
+maintainer_form='^[^<]+ <[^@>]+@[^>]+>$'
+[[ "$(field Maintainer)" =~ $maintainer_form ]] || fail "Maintainer: $(field Maintainer)"
+# A synopsis line and a longer description after it.
+[ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no long text"
+
+# Depends: fonts-liberation and, from dpkg-shlibdeps, the C and C++ runtime
+# and Qt's Core, Gui and Widgets with versions; nothing the programs do not
+# link (QtTest is for the tests only), no development package.
+depends="$(field Depends)"
+echo "Depends: $depends"
+names="$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//')"
+for wanted in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -Fxq -e "$wanted" -e "${wanted}t64" <<< "$names" || fail "Depends lacks $wanted"
+done
+grep -Eq '^libqt6test|-dev$' <<< "$names" && fail "Depends holds a test or development package"
+grep -Eq '^libc6 \(>= [0-9.]+\)$' <<< "$(tr ',' '\n' <<< "$depends" | sed 's/^ *//')" || fail "libc6 has no version: shlibdeps did not run"
+
+# Contents: the installed files under /usr and nothing else.
+dpkg-deb -c "$deb" > "$work/contents"
+awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sed 's|^\./usr/||' | LC_ALL=C sort > "$work/found"
+installed_files "$package" "${ids[@]}" > "$work/expected"
+if ! diff -u "$work/expected" "$work/found" > "$work/diff"; then
+  fail "package files differ from the expected list:"
+  cat "$work/diff" >&2
+fi
+awk '{ print $6 }' "$work/contents" | grep -v '^\./usr/' | grep -v '^\./$' && fail "paths outside /usr"
+awk '$2 != "root/root" { print }' "$work/contents" | grep . && fail "files not owned by root"
+awk '$1 !~ /^d/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print }' "$work/contents" | grep . && fail "programs not 0755"
+awk '$1 !~ /^d/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print }' "$work/contents" | grep . && fail "data files not 0644"
+
+[ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo "package $(basename "$deb") OK"
