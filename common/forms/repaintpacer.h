@@ -6,7 +6,9 @@
 // before the run ends), and the event loop serves it once the run returns.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include <ctime>
 
 namespace forms {
 
@@ -14,7 +16,9 @@ class RepaintPacer {
 public:
     static constexpr qint64 kFrameMilliseconds = 16;
 
-    bool FrameDue() const { return !clock_.isValid() || clock_.elapsed() >= kFrameMilliseconds; }
+    RepaintPacer();
+
+    bool FrameDue() const { return !painted_ || Now() - lastPaint_ >= due_; }
 
     // A repaint is asked for. True when the control is to repaint at once;
     // otherwise the request stays pending.
@@ -34,11 +38,26 @@ public:
     void Painted()
     {
         pending_ = false;
-        clock_.start();
+        painted_ = true;
+        lastPaint_ = Now();
     }
 
 private:
-    QElapsedTimer clock_;
+    // Milliseconds on a monotonic clock. The clock is read at every call
+    // into a control during a run, several times a step: the coarse clock
+    // costs a fifth of the precise one, and its resolution (a few
+    // milliseconds) is small beside a frame.
+    qint64 Now() const
+    {
+        timespec now;
+        clock_gettime(clock_, &now);
+        return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
+
+    clockid_t clock_;
+    qint64 due_;  // a frame, plus the clock's resolution: never a repaint sooner than a frame
+    qint64 lastPaint_ = 0;
+    bool painted_ = false;
     bool pending_ = false;
 };
 
