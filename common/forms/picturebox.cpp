@@ -1,9 +1,18 @@
 // PictureBox: segments and texts go to the record first and reach the image
-// and the screen at most once a display frame during a run.
+// and the screen at most once a display frame during a run. The menu, the
+// readout and the guide line are drawn over the image, never into it.
 #include "picturebox.h"
 
+#include "menukey.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -18,12 +27,20 @@ float Finite(float v)
 {
     return std::isfinite(v) ? v : 0.0f;
 }
+
+QColor GuideColour()
+{
+    return QColor(0, 0, 0, 96);
+}
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the box and a left click gives it the focus
+    // (mousePressEvent); a right click must not, so that opening its menu
+    // leaves the field being edited as it is.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -44,6 +61,9 @@ void PictureBox::Cls()
     image_ = QImage();
     currentX_ = 0;
     currentY_ = 0;
+    ShowGuide(std::nullopt);
+    if (underMouse() && QToolTip::isVisible())
+        QToolTip::hideText();
     update();
 }
 
@@ -121,22 +141,41 @@ void PictureBox::DrawPending()
     if (drawn_ == record_.size() || image_.isNull())
         return;
     QPainter painter(&image_);
+    DrawItems(painter, drawn_, record_.size());
+    drawn_ = record_.size();
+}
+
+void PictureBox::DrawItems(QPainter& painter, std::size_t first, std::size_t last) const
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Pixel (0, 0) is the top-left row and column: its centre is at 0.5.
     painter.translate(0.5, 0.5);
     painter.setFont(font());
-    for (; drawn_ < record_.size(); ++drawn_) {
-        const DrawItem& item = record_[drawn_];
+    const QFontMetricsF metrics(font());
+    for (std::size_t i = first; i < last; ++i) {
+        const DrawItem& item = record_[i];
         if (item.kind == DrawItem::Kind::Segment) {
             painter.setPen(QPen(ToQColor(item.colour), 1.0));
             painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
         } else {
             painter.setPen(ToQColor(item.colour));
-            const QFontMetricsF metrics(font());
-            painter.drawText(QPointF(item.x1 - 0.5, item.y1 - 0.5 + metrics.ascent()),
-                             QString::fromStdString(item.text));
+            painter.drawText(QPointF(item.x1 - 0.5, item.y1 - 0.5 + metrics.ascent()), QString::fromStdString(item.text));
         }
     }
+    painter.restore();
+}
+
+void PictureBox::PaintFace(QPainter& painter) const
+{
+    painter.save();
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    const QRectF inner(kBorder, kBorder, ScaleWidth(), ScaleHeight());
+    painter.fillRect(inner, ToQColor(backColor_));
+    painter.setClipRect(inner, Qt::IntersectClip);
+    painter.translate(kBorder, kBorder);
+    DrawItems(painter, 0, record_.size());
+    painter.restore();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -146,12 +185,123 @@ void PictureBox::paintEvent(QPaintEvent* event)
     DrawPending();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    // The frame colour goes under the whole face, not just along a pen: at a
-    // fractional or double pixel ratio a one-pixel pen leaves device pixels
-    // between itself and the image, and an opaque widget would show whatever
-    // the backing store held there.
-    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    // The frame is filled, not stroked, two pixels deep so that the image
+    // overlaps it: at a fractional or double pixel ratio a one-pixel pen
+    // leaves device pixels between itself and the image, and an opaque
+    // widget would show whatever the backing store held there.
+    const QColor frame = palette().color(QPalette::Dark);
+    const int depth = 2 * kBorder;
+    painter.fillRect(0, 0, width(), depth, frame);
+    painter.fillRect(0, height() - depth, width(), depth, frame);
+    painter.fillRect(0, 0, depth, height(), frame);
+    painter.fillRect(width() - depth, 0, depth, height(), frame);
     painter.drawImage(kBorder, kBorder, image_);
+    if (guideX_) {
+        painter.setPen(QPen(GuideColour(), 1.0));
+        const qreal x = kBorder + *guideX_ + 0.5;
+        painter.drawLine(QPointF(x, kBorder), QPointF(x, kBorder + ScaleHeight()));
+    }
+}
+
+void PictureBox::OnReadout(ReadoutHandler handler)
+{
+    readout_ = std::move(handler);
+    setMouseTracking(static_cast<bool>(readout_));
+}
+
+std::optional<PictureBox::Readout> PictureBox::ReadoutAt(const QPoint& position) const
+{
+    // The pointer's pixel, in the drawing's own coordinates. The right and
+    // bottom frame pixels count: a curve's last point lies at x = ScaleWidth.
+    const float x = static_cast<float>(position.x() - kBorder);
+    const float y = static_cast<float>(position.y() - kBorder);
+    if (!readout_ || x < 0 || y < 0 || x > ScaleWidth() || y > ScaleHeight())
+        return std::nullopt;
+    return readout_(x, y);
+}
+
+QRect PictureBox::GuideRect(float x) const
+{
+    return QRect(kBorder + static_cast<int>(std::floor(x)) - 1, 0, 4, height());
+}
+
+void PictureBox::ShowGuide(std::optional<float> x)
+{
+    if (x == guideX_)
+        return;
+    // Only the strips under the old and the new line are painted again, from
+    // the retained image: the curves are not drawn anew.
+    if (guideX_)
+        update(GuideRect(*guideX_));
+    guideX_ = x;
+    if (guideX_)
+        update(GuideRect(*guideX_));
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto readout = ReadoutAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(readout->text), this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const auto readout = ReadoutAt(event->position().toPoint());
+    ShowGuide(readout ? std::optional<float>(readout->x) : std::nullopt);
+    if (QToolTip::isVisible()) {
+        if (readout)
+            QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(readout->text), this);
+        else
+            QToolTip::hideText();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void PictureBox::leaveEvent(QEvent* event)
+{
+    ShowGuide(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsContextMenuKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint centre = rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+    contextMenuEvent(&menuEvent);
+    event->accept();
+}
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    if (contextMenu_)
+        contextMenu_(menu);
+    if (menu.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 } // namespace forms

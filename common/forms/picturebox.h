@@ -3,7 +3,9 @@
 // tests read and from which the backing image is drawn again whenever the
 // screen's pixel ratio changes. The image is sized by the device pixel ratio,
 // so curves stay sharp on high-DPI screens, and survives the window being
-// covered or minimised.
+// covered or minimised. Beyond the drawing it offers a context menu, a
+// readout under the pointer with a guide line over the image, and its face
+// painted afresh at any resolution, for copies.
 #pragma once
 
 #include "geometry.h"
@@ -12,8 +14,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QMenu;
 
 namespace forms {
 
@@ -56,14 +62,46 @@ public:
 
     void Refresh();
 
+    // The frame, the background and the whole record, drawn afresh in the
+    // painter's coordinates with (0, 0) at the box's top-left corner: sharp
+    // at whatever resolution the painter's device has. No guide line.
+    void PaintFace(QPainter& painter) const;
+
+    // Fills the menu that a right-click, the Menu key or Shift+F10 opens;
+    // nothing opens while the handler adds nothing.
+    using ContextMenuHandler = std::function<void(QMenu&)>;
+    void OnContextMenu(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
+
+    // What the pointer at an inner x, y reads: a tooltip text and the inner x
+    // of a guide line. None: no tooltip, no guide.
+    struct Readout {
+        float x;
+        std::string text;
+    };
+    using ReadoutHandler = std::function<std::optional<Readout>(float x, float y)>;
+    void OnReadout(ReadoutHandler handler);
+    // The inner x of the guide line shown now, if any.
+    std::optional<float> GuideX() const { return guideX_; }
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Add(DrawItem item);
     void EnsureImage();
     void DrawPending();
+    // The one routine that draws record items, into the cache or a copy.
+    void DrawItems(QPainter& painter, std::size_t first, std::size_t last) const;
+    std::optional<Readout> ReadoutAt(const QPoint& position) const;
+    void ShowGuide(std::optional<float> x);
+    QRect GuideRect(float x) const;
 
     std::vector<DrawItem> record_;
     std::size_t drawn_ = 0; // items of record_ already in image_
@@ -74,6 +112,9 @@ private:
     float currentY_ = 0;
     bool updateQueued_ = false;
     RepaintPacer pacer_;
+    ContextMenuHandler contextMenu_;
+    ReadoutHandler readout_;
+    std::optional<float> guideX_;
 };
 
 } // namespace forms

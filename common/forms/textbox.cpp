@@ -1,6 +1,14 @@
 // TextBox: the stored text is the truth; the widget shows one line per CR LF.
 #include "textbox.h"
 
+#include "menukey.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,7 +38,10 @@ TextBox::TextBox(QWidget* parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the box and a left click gives it the focus
+    // (mousePressEvent); a right click must not, so that opening its menu
+    // leaves the field being edited as it is.
+    setFocusPolicy(Qt::TabFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -84,10 +95,18 @@ void TextBox::RepaintNow()
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
+    pacer_.Painted();
+    if (replaced_ && text_.empty()) {
+        // Just emptied: shown empty at once, while the emptying of the
+        // document itself (the better part of a millisecond after a long
+        // run) waits for the flush once the program waits for input.
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        return;
+    }
     // A repaint of another control paints this one too when it is waiting
     // for an update: it must show the text as it stands then.
     Flush();
-    pacer_.Painted();
     QPlainTextEdit::paintEvent(event);
 }
 
@@ -119,6 +138,37 @@ void TextBox::Flush()
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(DisplayText(std::string_view(text_).substr(shown_, end - shown_)));
     shown_ = end;
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsContextMenuKey(event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    contextMenuEvent(&menuEvent);
+    event->accept();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* const menu = createStandardContextMenu(event->pos());
+    if (contextMenu_) {
+        menu->addSeparator();
+        contextMenu_(*menu);
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+    event->accept();
 }
 
 } // namespace forms

@@ -9,8 +9,11 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+class QMenu;
 
 namespace forms {
 
@@ -33,8 +36,16 @@ public:
     // repaint is due and once the program waits for input again.
     void Flush();
 
+    // Adds to the standard menu (Copy, Select All) that a right-click, the
+    // Menu key or Shift+F10 opens.
+    using ContextMenuHandler = std::function<void(QMenu&)>;
+    void OnContextMenu(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ScheduleFlush();
@@ -46,6 +57,7 @@ private:
     bool replaced_ = false;     // the widget's text is no prefix of text_
     bool flushQueued_ = false;
     RepaintPacer pacer_;
+    ContextMenuHandler contextMenu_;
 };
 
 } // namespace forms

@@ -271,7 +271,7 @@ void FormsTest::repaintAskedWithinAFrameIsServedByTheNextCall()
     QVERIFY(f.Show());
     PaintLog log(f.box->viewport(), [&] { return f.box->toPlainText(); });
     constexpr int frame = int(forms::RepaintPacer::kFrameMilliseconds);
-    QTest::qWait(2 * frame);
+    QTest::qWait(3 * frame);
     log.paints.clear();
 
     // A run clears the table and repaints it, then asks again for the header
@@ -285,7 +285,7 @@ void FormsTest::repaintAskedWithinAFrameIsServedByTheNextCall()
     f.box->AppendText("1\r\n");
     QCOMPARE(log.paints.size(), std::size_t(1)); // still within the frame
 
-    QThread::msleep(frame + 4); // a slow run
+    QThread::msleep(3 * frame); // a slow run (beyond a frame and a clock tick)
     f.box->AppendText("2\r\n");
     QCOMPARE(log.paints.size(), std::size_t(2));
     QCOMPARE(log.paints.back(), QStringLiteral("Header\n1\n2\n"));
