@@ -74,6 +74,7 @@ DiffusionForm::DiffusionForm()
     BuildPlots();
     BuildTables();
     SetFocusOrder();
+    export_ = std::make_unique<DiffusionExport>(*this, record_);
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -274,6 +275,7 @@ void DiffusionForm::ShowFieldsInUse()
 
 void DiffusionForm::ClearOutputs()
 {
+    ForgetRun();
     for (std::size_t j = 0; j < 2; ++j) {
         dispTxt_[j]->SetText("");
         dispTxt_[j]->Refresh();

@@ -2,6 +2,9 @@
 // sets, and the run that fills the two tables and plots.
 #pragma once
 
+#include "diffusionexport.h"
+#include "runrecord.h"
+
 #include "forms/buttons.h"
 #include "forms/entryfield.h"
 #include "forms/form.h"
@@ -11,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class DiffusionForm : public forms::Form {
 public:
@@ -24,6 +28,10 @@ public:
     forms::TextBox* Table(std::int16_t index) const { return dispTxt_[static_cast<std::size_t>(index)]; }
     forms::CommandButton* StartButton() const { return start_; }
     forms::CommandButton* EndButton() const { return endProgram_; }
+
+    // The results of the run the window shows, and the ways they leave it.
+    const RunRecord& Record() const { return record_; }
+    DiffusionExport& Export() const { return *export_; }
 
 private:
     void BuildEntryColumn();
@@ -47,6 +55,8 @@ private:
     void SetStartingPoints(double deme1, double startingMean);
     void ShowGeneration(std::int16_t g);
     void ReportGeneration(const std::int16_t& k, const double& cValue, const double& cPrimeValue);
+    void StartRecord(double deme1, double startingMean);
+    void ForgetRun();
 
     std::array<forms::EntryField*, 18> txt_{};
     std::array<forms::Label*, 28> lab_{}; // 0 to 6, 11 to 15 and 20 to 27
@@ -55,4 +65,6 @@ private:
     std::array<forms::TextBox*, 2> dispTxt_{};
     forms::CommandButton* start_ = nullptr;
     forms::CommandButton* endProgram_ = nullptr;
+    RunRecord record_;
+    std::unique_ptr<DiffusionExport> export_;
 };

@@ -38,6 +38,7 @@ void DiffusionForm::StartClick()
     const std::int16_t generations = RoundToCount(ParseNumber(Field(field::GenerationCount)->Text()));
 
     SetStartingPoints(state.CFrequency[1], startingMean);
+    StartRecord(state.CFrequency[1], startingMean);
 
     // An int counter: a 16-bit one would wrap and never pass a count of 32767.
     for (int g = 1; g <= generations; ++g) {
@@ -53,10 +54,12 @@ void DiffusionForm::StartClick()
             ReportGeneration(allDemes, mean, meanPrime);
         }
     }
+    export_->ShowRecord();
 }
 
 void DiffusionForm::ClearRunOutputs()
 {
+    ForgetRun();
     Field(field::StepCounter)->SetText("");
     for (std::size_t k = 0; k < 2; ++k) {
         pictBox_[k]->Cls();
@@ -114,6 +117,7 @@ void DiffusionForm::ReportGeneration(const std::int16_t& k, const double& cValue
     // run keeps up to date.
     const std::int16_t g = RoundToCount(ParseNumber(Field(field::StepCounter)->Text()));
     const std::int16_t generations = RoundToCount(ParseNumber(Field(field::GenerationCount)->Text()));
+    record_.Add(k, g, cValue, cPrimeValue);
     forms::TextBox* table = Table(k);
     table->AppendText(TableLine(g, cValue, cPrimeValue, DecimalSeparator()));
     if (g == 20)
@@ -124,4 +128,23 @@ void DiffusionForm::ReportGeneration(const std::int16_t& k, const double& cValue
     const float y = PlotY(h, cValue);
     const float x = PlotX(g, w, generations);
     plot->Line(x, y);
+}
+
+void DiffusionForm::StartRecord(double deme1, double startingMean)
+{
+    RunParameters parameters;
+    parameters.demes = Field(field::DemeCount)->Text();
+    parameters.f = Field(field::DiffusionRate)->Text();
+    parameters.sPrime = Field(field::SPrime)->Text();
+    parameters.mlc = Field(field::MLC)->Text();
+    parameters.s = Field(field::SValue)->Text();
+    parameters.generations = Field(field::GenerationCount)->Text();
+    const std::int16_t generations = RoundToCount(ParseNumber(parameters.generations));
+    record_.Start(std::move(parameters), generations, deme1, startingMean);
+}
+
+void DiffusionForm::ForgetRun()
+{
+    record_.Clear();
+    export_->ShowRecord();
 }

@@ -67,6 +67,7 @@ LifeTableForm::LifeTableForm()
     BuildOptionsAndCurves();
     BuildButtons();
     SetFocusOrder();
+    export_ = std::make_unique<LifeTableExport>(*this, record_);
     txt_[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -283,6 +284,7 @@ void LifeTableForm::CheckEntries()
     }
     txt_[kStepCounterIndex]->SetText("");
     lab_[kAxisEndLabel]->SetCaption(txt_[4]->Text());
+    ForgetRun();
     dispTxt_->SetText("");
     dispTxt_->Refresh();
     pictBox_->Cls();

@@ -10,10 +10,13 @@
 #include "forms/picturebox.h"
 #include "forms/textbox.h"
 
+#include "lifetableexport.h"
 #include "lifetablemodel.h"
+#include "runrecord.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace lifetable {
 
@@ -34,6 +37,10 @@ public:
 
     // The handler of Click on Start: one whole run.
     void StartClick();
+
+    // The results of the run the window shows, and the ways they leave it.
+    const RunRecord& Record() const { return record_; }
+    LifeTableExport& Export() const { return *export_; }
 
 protected:
     // Tab and Shift+Tab follow the window's focus order; of the time-unit
@@ -62,6 +69,8 @@ private:
     bool AllParametersPresent() const;
     Parameters ReadParameters() const;
     void DrawOnePercentMark(const Parameters& parameters);
+    void StartRecord(const Parameters& parameters);
+    void ForgetRun();
 
     forms::EntryField* AddField(std::int16_t index, int left, int top, int width, int height);
     forms::Label* AddLabel(std::int16_t index, const char* caption, int left, int top, int width, int height,
@@ -75,6 +84,8 @@ private:
     forms::CommandButton* endProgram_ = nullptr;
     forms::PictureBox* pictBox_ = nullptr;
     forms::TextBox* dispTxt_ = nullptr;
+    RunRecord record_;
+    std::unique_ptr<LifeTableExport> export_;
 };
 
 } // namespace lifetable

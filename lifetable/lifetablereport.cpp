@@ -73,10 +73,16 @@ double ValueY(double value, float scaleHeight)
     return (static_cast<double>(scaleHeight) - 1) * (1 - value);
 }
 
-double OnePercentMarkX(double wildMortality, std::int16_t length, float scaleWidth)
+double OnePercentTime(double wildMortality)
 {
     const double logSurvival = std::log(1 - wildMortality);
-    return std::log(0.01) / logSurvival / static_cast<double>(length) * static_cast<double>(scaleWidth);
+    return std::log(0.01) / logSurvival;
+}
+
+double OnePercentMarkX(double wildMortality, std::int16_t length, float scaleWidth)
+{
+    // Left to right: the time, divided by the length, times the width.
+    return OnePercentTime(wildMortality) / static_cast<double>(length) * static_cast<double>(scaleWidth);
 }
 
 } // namespace lifetable

@@ -35,6 +35,10 @@ double StepX(std::int16_t step, std::int16_t length, float scaleWidth);
 // y of a value from 1 (top row) to 0 (last row, scaleHeight - 1).
 double ValueY(double value, float scaleHeight);
 
+// The time t, in units of time, at which (1 - wildMortality)^t falls to 0.01;
+// not finite when no such time exists.
+double OnePercentTime(double wildMortality);
+
 // The x at which (1 - wildMortality)^t falls to 0.01. Not finite when the
 // mortality leaves no such time (0, 1 or beyond) or the length is 0: the
 // caller draws no mark then.

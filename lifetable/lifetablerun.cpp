@@ -65,6 +65,7 @@ void LifeTableForm::StartClick()
         return;
     }
     const Parameters parameters = ReadParameters();
+    StartRecord(parameters);
 
     dispTxt_->SetText(TableHeader());
     dispTxt_->Refresh();
@@ -86,24 +87,31 @@ void LifeTableForm::StartClick()
 
     forms::EntryField* counter = txt_[kStepCounterIndex];
     const std::int16_t length = parameters.simulationLength;
+    std::array<double, kCurveCount> values{};
     for (int step = 1; step <= length; ++step) {
         const auto j = static_cast<std::int16_t>(step);
         counter->SetText(NumberText(j));
         counter->Refresh();
         model.StepWildSurvivors();
-        show(0, j, model.WildSurvivors());
+        values[0] = model.WildSurvivors();
+        show(0, j, values[0]);
         model.StepWildSurvivorsWithTGenes();
-        show(1, j, model.WildSurvivorsWithTGenes());
+        values[1] = model.WildSurvivorsWithTGenes();
+        show(1, j, values[1]);
         model.StepCaptiveSurvivorsWithTGenes();
-        show(2, j, model.CaptiveSurvivorsWithTGenes());
-        show(3, j, model.TGeneMortalityRate());
+        values[2] = model.CaptiveSurvivorsWithTGenes();
+        show(2, j, values[2]);
+        values[3] = model.TGeneMortalityRate();
+        show(3, j, values[3]);
         dispTxt_->AppendText(TableLine(j, columns));
+        record_.Add(j, values);
         if (j == kTableRepaintStep)
             dispTxt_->Refresh();
     }
 
     if (check1_[0]->Value() == 1)
         DrawOnePercentMark(parameters);
+    export_->ShowRecord();
 }
 
 void LifeTableForm::WarnOfEqualMortality()
@@ -116,6 +124,7 @@ void LifeTableForm::WarnOfEqualMortality()
 
 void LifeTableForm::ClearRunOutputs()
 {
+    ForgetRun();
     txt_[kStepCounterIndex]->SetText("");
     pictBox_->Cls();
     dispTxt_->SetText("");
@@ -141,6 +150,21 @@ Parameters LifeTableForm::ReadParameters() const
     parameters.mutationRate = ParseNumber(txt_[3]->Text());
     parameters.simulationLength = RoundToCount(ParseNumber(txt_[4]->Text()));
     return parameters;
+}
+
+void LifeTableForm::StartRecord(const Parameters& parameters)
+{
+    RunTexts texts{txt_[0]->Text(), txt_[1]->Text(), txt_[2]->Text(), txt_[3]->Text(), txt_[4]->Text()};
+    std::array<bool, kCurveCount> curves{};
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        curves[i] = check1_[i]->Value() == 1;
+    record_.Start(std::move(texts), parameters, curves);
+}
+
+void LifeTableForm::ForgetRun()
+{
+    record_.Clear();
+    export_->ShowRecord();
 }
 
 void LifeTableForm::DrawOnePercentMark(const Parameters& parameters)

@@ -395,11 +395,11 @@ private slots:
         PaintLog slow(counter, [&] {
             if (!slowed && counter->Text() == "1") {
                 slowed = true;
-                QThread::msleep(2 * forms::RepaintPacer::kFrameMilliseconds);
+                QThread::msleep(3 * forms::RepaintPacer::kFrameMilliseconds);
             }
             return QString();
         });
-        QTest::qWait(2 * forms::RepaintPacer::kFrameMilliseconds);
+        QTest::qWait(3 * forms::RepaintPacer::kFrameMilliseconds);
         table.paints.clear();
         w.ClickStart();
         QVERIFY(slowed);

@@ -1,0 +1,85 @@
+// Texts of a recorded run.
+#include "runtexts.h"
+
+#include "decimaltext.h"
+#include "generationreport.h"
+#include "nearestpoint.h"
+#include "numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+// As the tables show a value, whatever the locale's separator.
+std::string TableValue(double value)
+{
+    return FixDecimalText(FormatFixed10(value, '.'));
+}
+
+// Four decimals are enough to be read out.
+std::string SpokenValue(double value)
+{
+    std::array<char, 64> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 4);
+    std::string text(buffer.data(), result.ptr);
+    if (text == "-0.0000")
+        text.erase(0, 1);
+    return text;
+}
+
+std::string ParametersLine(const RunParameters& p)
+{
+    std::string line = "# QUORDA: demes " + p.demes;
+    if (!p.f.empty())
+        line += ", f " + p.f;
+    line += ", S' " + p.sPrime + ", ML[C] " + p.mlc + ", S " + p.s + ", generations " + p.generations;
+    return line;
+}
+
+} // namespace
+
+std::string RunDataText(const RunRecord& record, int output)
+{
+    if (!record.Holds(output))
+        return {};
+    const auto& generations = record.Generations(output);
+    std::string text = ParametersLine(record.Parameters());
+    text += "\nGeneration\tC frequency\tC' frequency\n";
+    text.reserve(text.size() + generations.size() * 32);
+    for (const GenerationValues& values : generations) {
+        text += NumberText(values.generation);
+        text += '\t';
+        text += TableValue(values.c);
+        text += '\t';
+        text += TableValue(values.cPrime);
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::size_t> NearestGeneration(const RunRecord& record, int output, float x, float w)
+{
+    if (!record.Holds(output))
+        return std::nullopt;
+    const auto& generations = record.Generations(output);
+    const std::int16_t count = record.GenerationCount();
+    return NearestPoint(generations.size(), x, [&](std::size_t i) { return PlotX(generations[i].generation, w, count); });
+}
+
+std::string ReadoutText(const GenerationValues& values)
+{
+    return "Generation " + NumberText(values.generation) + ": C " + TableValue(values.c);
+}
+
+std::string PlotDescription(const RunRecord& record, int output)
+{
+    if (!record.Holds(output))
+        return "Empty";
+    const GenerationValues& last = record.Generations(output).back();
+    const std::string what = output == 0 ? "Frequency of C in deme 1" : "Mean frequency of C in all demes";
+    return what + " over " + NumberText(record.GenerationCount()) + " generations: " +
+        SpokenValue(record.StartingFrequency(output)) + " at the start, " + SpokenValue(last.c) + " at generation " +
+        NumberText(last.generation) + ".";
+}

@@ -1,0 +1,194 @@
+// Getting a QUORDA run's results out of the real window: the menus of the
+// plots and tables, the data and the graph they copy, the readout under the
+// pointer, the plots' descriptions, and that none of it disturbs a field
+// being edited.
+#include "windowdriver.h"
+
+#include "generationreport.h"
+
+#include "support/contextmenu.h"
+#include "support/readout.h"
+
+#include <QMimeData>
+
+namespace {
+
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data"};
+const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "still open"};
+
+// A table line's values as a row of copied data.
+QString RowOf(const std::string& tableLine)
+{
+    const QString line = QString::fromStdString(tableLine);
+    return line.left(5).trimmed() + '\t' + line.mid(7, 12) + '\t' + line.mid(21, 12);
+}
+
+} // namespace
+
+class ResultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyDataOfBothPlotsAndTheTable()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        for (std::int16_t k = 0; k < 2; ++k) {
+            QGuiApplication::clipboard()->clear();
+            QCOMPARE(contextmenu::RightClick(w.form->Plot(k), Qt::Key_D), kPlotMenu);
+            const QStringList lines = readout::ClipboardLines();
+            QCOMPARE(lines.size(), 502);
+            QCOMPARE(lines[0], QStringLiteral("# QUORDA: demes 2, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 500"));
+            QCOMPARE(lines[1], QStringLiteral("Generation\tC frequency\tC' frequency"));
+            const std::vector<std::string> table = w.TableLines(k);
+            QCOMPARE(lines[2], RowOf(table[1]));
+            QCOMPARE(lines[501], RowOf(table[500]));
+        }
+        QCOMPARE(readout::ClipboardLines()[2], QStringLiteral("1\t0.3763906057\t0.6236093943"));
+
+        // The table's own menu keeps its items and gains the same copy.
+        const QString plotData = QGuiApplication::clipboard()->text();
+        QGuiApplication::clipboard()->clear();
+        const QStringList items = contextmenu::RightClick(w.form->Table(1), Qt::Key_D);
+        QVERIFY2(items.size() >= 3 && items.contains("Copy &data"), qPrintable(items.join('|')));
+        QVERIFY2(items.filter("Copy").size() == 2 && items.filter("Select All").size() == 1, qPrintable(items.join('|')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), plotData);
+        QVERIFY(w.messages.empty());
+    }
+
+    // Leaving a field clears the outputs: nothing is left to copy.
+    void nothingToCopyOnceTheOutputsAreCleared()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        w.Enter(field::SPrime, "0.02");
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D), kPlotMenuOff);
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_G), kPlotMenuOff);
+        QVERIFY(contextmenu::RightClick(w.form->Table(0), Qt::Key_D).contains("Copy &data (off)"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
+    }
+
+    void copyGraphDrawsThePlotAndItsFrameSharply()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        QGuiApplication::clipboard()->clear();
+        // From the keyboard: the plot takes the focus from Start, no field is left.
+        w.form->Plot(0)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(contextmenu::ShiftF10(w.form->Plot(0), Qt::Key_G), kPlotMenu);
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasImage());
+        QVERIFY(data->hasFormat("image/png"));
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
+        qInfo("screen ratio %g, copy ratio %g", w.form->devicePixelRatioF(), ratio);
+        const QRect area = w.form->Export().FramedArea(0);
+        QVERIFY(area.contains(w.form->Plot(0)->geometry()));
+        QVERIFY(area.contains(w.form->Lab(20)->geometry()) && area.contains(w.form->Lab(23)->geometry()));
+        QCOMPARE(image.size(), area.size() * ratio);
+        QCOMPARE(QImage::fromData(data->data("image/png")).size(), image.size());
+
+        // The curve is drawn at the copy's resolution: black pixels along it,
+        // and the plot's pale green around.
+        const QRect plot(QPointF((w.form->Plot(0)->pos() - area.topLeft()) * ratio).toPoint(),
+                         w.form->Plot(0)->size() * ratio);
+        int black = 0;
+        for (int y = plot.top() + 4; y < plot.bottom() - 4; ++y)
+            for (int x = plot.left() + 4; x < plot.right() - 4; ++x)
+                black += image.pixel(x, y) == qRgb(0, 0, 0);
+        QVERIFY2(black > plot.width() / 2, qPrintable(QString::number(black)));
+        QCOMPARE(image.pixel(plot.left() + 10, plot.bottom() - 10), qRgb(224, 255, 224));
+        // The axis title is there, in its cyan.
+        const QPoint title(QPointF((w.form->Lab(20)->geometry().center() - area.topLeft()) * ratio).toPoint());
+        QCOMPARE(image.pixel(title.x(), title.y() - 40), qRgb(192, 255, 255));
+    }
+
+    void readoutUnderThePointer()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        forms::PictureBox* plot = w.form->Plot(0);
+        const auto row = [&](int g) {
+            return QString::fromStdString(w.TableLines(0)[static_cast<std::size_t>(g)]).mid(7, 12);
+        };
+        QCOMPARE(readout::At(plot, 0), "Generation 1: C " + row(1));
+        // The last point lies on the right edge, the frame's pixel.
+        QCOMPARE(readout::At(plot, int(plot->ScaleWidth())), "Generation 500: C " + row(500));
+        // In the middle, the generation whose point is nearest the pixel.
+        const int middle = int(plot->ScaleWidth()) / 2;
+        int nearest = 1;
+        for (std::int16_t g = 1; g <= 500; ++g) {
+            if (std::abs(PlotX(g, plot->ScaleWidth(), 500) - middle) < std::abs(PlotX(nearest, plot->ScaleWidth(), 500) - middle))
+                nearest = g;
+        }
+        QCOMPARE(readout::At(plot, middle), "Generation " + QString::number(nearest) + ": C " + row(nearest));
+        QVERIFY(plot->GuideX());
+        QCOMPARE(*plot->GuideX(), PlotX(static_cast<std::int16_t>(nearest), plot->ScaleWidth(), 500));
+        // The guide is drawn over the plot, never into its record.
+        QCOMPARE(plot->Record().size(), std::size_t(500));
+
+        // One deme: the all-demes plot holds no run and reads nothing.
+        w.LoadSet("4");
+        w.ClickStart();
+        QCOMPARE(readout::At(w.form->Plot(1), middle), QString());
+        QVERIFY(!w.form->Plot(1)->GuideX());
+    }
+
+    void descriptionsSummariseTheRun()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
+        w.LoadSet("1");
+        w.ClickStart();
+        const QString deme1 = w.form->Plot(0)->accessibleDescription();
+        QVERIFY2(deme1.startsWith("Frequency of C in deme 1 over 500 generations: 0.7500 at the start, 0.9993 at "
+                                  "generation 500"),
+                 qPrintable(deme1));
+        QVERIFY(w.form->Plot(1)->accessibleDescription().startsWith("Mean frequency of C in all demes over 500"));
+        QCOMPARE(w.form->Plot(0)->accessibleName(), QStringLiteral("In deme 1"));
+    }
+
+    // Opening the menus and copying leave the field being edited as it is:
+    // no LostFocus, no range check, nothing cleared.
+    void menusLeaveTheFieldBeingEdited()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        w.Type(field::GenerationCount, "99999");
+        forms::EntryField* typing = w.Field(field::GenerationCount);
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_Escape), kPlotMenu);
+        QVERIFY(!contextmenu::RightClick(w.form->Table(0), Qt::Key_Escape).contains("no menu"));
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_D), kPlotMenu);
+        QCOMPARE(readout::ClipboardLines().size(), 502);
+        // The window's focus stays in the field (the offscreen platform does
+        // not make the window active again once a menu has closed).
+        QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(typing));
+        QCOMPARE(w.Text(field::GenerationCount), std::string("99999"));
+        QCOMPARE(w.TableLines(0).size(), std::size_t(501));
+        QVERIFY(w.form->Record().Holds(0));
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QVERIFY(typing->hasFocus());
+        // Leaving it now runs the range check as ever.
+        w.Leave(field::GenerationCount);
+        QCOMPARE(w.Text(field::GenerationCount), std::string("5000"));
+        QVERIFY(!w.form->Record().Holds(0));
+    }
+};
+
+QTEST_MAIN(ResultsTest)
+#include "resultstest.moc"
