@@ -142,6 +142,7 @@ void TextBox::Flush()
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
+    Flush(); // selection works on the text as it stands
     if (event->button() == Qt::LeftButton)
         setFocus(Qt::MouseFocusReason);
     QPlainTextEdit::mousePressEvent(event);
@@ -149,6 +150,7 @@ void TextBox::mousePressEvent(QMouseEvent* event)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    Flush(); // Select All and Copy take the text as it stands
     if (!IsContextMenuKey(event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -161,6 +163,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
+    Flush();
     QMenu* const menu = createStandardContextMenu(event->pos());
     if (contextMenu_) {
         menu->addSeparator();
