@@ -153,10 +153,16 @@ double WholePart(double x)
 
 std::string FormatFixed10(double x, char decimalSeparator)
 {
+    return FormatFixed(x, 10, decimalSeparator);
+}
+
+std::string FormatFixed(double x, int decimals, char decimalSeparator)
+{
     if (!std::isfinite(x))
         x = 0.0;
     std::array<char, 512> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 10);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
     const char* first = buffer.data();
     const char* const end = result.ptr;
     // -0 and a negative value that rounds to zero show no sign: a column of

@@ -30,3 +30,5 @@ double WholePart(double x);
 // with decimalSeparator in place of the point. Not-finite values write as 0;
 // a value that shows as zero carries no minus sign.
 std::string FormatFixed10(double x, char decimalSeparator);
+// The same with any number of decimals from 0 to 17.
+std::string FormatFixed(double x, int decimals, char decimalSeparator);

@@ -240,10 +240,7 @@ void DiffusionForm::CheckRanges()
     const auto ranges = RangeTable();
     for (std::int16_t k = field::DemeCount; k <= field::GenerationCount; ++k) {
         forms::EntryField* entry = Field(k);
-        const std::string text = entry->Text();
-        std::string bounded = BoundedEntryText(text, ranges[static_cast<std::size_t>(k)], DecimalSeparator());
-        if (bounded != text)
-            entry->SetText(std::move(bounded));
+        entry->SetText(BoundedEntryText(entry->Text(), ranges[static_cast<std::size_t>(k)], DecimalSeparator()));
     }
 }
 

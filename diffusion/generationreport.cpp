@@ -6,15 +6,20 @@
 #include "singleprecision.h"
 #include "texttools.h"
 
+std::string ValueText(double value, char decimalSeparator)
+{
+    return FixDecimalText(FormatFixed10(value, decimalSeparator));
+}
+
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator)
 {
     const std::string number = NumberText(g);
     std::string line = Blanks(5 - static_cast<int>(TextLength(number)));
     line += number;
     line += "  ";
-    line += FixDecimalText(FormatFixed10(c, decimalSeparator));
+    line += ValueText(c, decimalSeparator);
     line += "  ";
-    line += FixDecimalText(FormatFixed10(cPrime, decimalSeparator));
+    line += ValueText(cPrime, decimalSeparator);
     line += kLineEnd;
     return line;
 }

@@ -11,6 +11,10 @@
 inline constexpr std::string_view kTableHeader = "Gener. C frequency   C' frequency";
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// A C or C' value as the table shows it: ten decimals, written with the
+// locale's separator and brought back to a point, 12 characters from 0 to 1.
+std::string ValueText(double value, char decimalSeparator);
+
 // The 33-character line of generation g, followed by CR LF. The values are
 // written with the locale's separator and brought back to a point.
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator);

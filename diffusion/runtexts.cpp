@@ -1,32 +1,23 @@
 // Texts of a recorded run.
 #include "runtexts.h"
 
-#include "decimaltext.h"
 #include "generationreport.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace {
 
 // As the tables show a value, whatever the locale's separator.
 std::string TableValue(double value)
 {
-    return FixDecimalText(FormatFixed10(value, '.'));
+    return ValueText(value, '.');
 }
 
 // Four decimals are enough to be read out.
 std::string SpokenValue(double value)
 {
-    std::array<char, 64> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 4);
-    std::string text(buffer.data(), result.ptr);
-    if (text == "-0.0000")
-        text.erase(0, 1);
-    return text;
+    return FormatFixed(value, 4, '.');
 }
 
 std::string ParametersLine(const RunParameters& p)

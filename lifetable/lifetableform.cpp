@@ -265,10 +265,7 @@ void LifeTableForm::CheckRanges()
     const auto ranges = ParameterRanges();
     for (std::int16_t i = 0; i < kParameterCount; ++i) {
         forms::EntryField* field = txt_[static_cast<std::size_t>(i)];
-        const std::string text = field->Text();
-        std::string bounded = BoundedEntryText(text, ranges[static_cast<std::size_t>(i)], DecimalSeparator());
-        if (bounded != text)
-            field->SetText(std::move(bounded));
+        field->SetText(BoundedEntryText(field->Text(), ranges[static_cast<std::size_t>(i)], DecimalSeparator()));
     }
 }
 

@@ -1,12 +1,10 @@
 // Texts of a recorded life-table run.
 #include "runtexts.h"
 
-#include "decimaltext.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace lifetable {
@@ -18,19 +16,13 @@ constexpr std::string_view kUndefinedUnit = "undefined";
 // As the table shows a value, whatever the locale's separator.
 std::string TableValue(double value)
 {
-    return FixDecimalText(FormatFixed10(value, '.'));
+    return ColumnText(value, '.');
 }
 
 // A value with a few decimals, to be read out.
 std::string SpokenValue(double value, int decimals)
 {
-    std::array<char, 64> buffer;
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), result.ptr);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    return text;
+    return FormatFixed(value, decimals, '.');
 }
 
 // "70 years"; "70 units of time" for an undefined unit.

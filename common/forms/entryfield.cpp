@@ -28,6 +28,10 @@ std::string EntryField::Text() const
 
 void EntryField::SetText(const std::string& text)
 {
+    // The range checks set every field, changed or not: an unchanged text
+    // costs no deferred hand-over.
+    if (text == Text())
+        return;
     pending_ = text;
     textPending_ = true;
     if (pacer_.PendingDue()) {
