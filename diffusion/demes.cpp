@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace diffusion {
+
 std::int16_t DemesInRun(std::int16_t countRead)
 {
     return std::clamp<std::int16_t>(countRead, 0, kMaxDemes);
@@ -73,3 +75,5 @@ double GenerationMean(const DemeState& state, std::int16_t n)
         sum = sum + state.CFrequency[d];
     return n > 0 ? sum / n : 0.0;
 }
+
+} // namespace diffusion

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace diffusion {
+
 constexpr std::int16_t kMaxDemes = 10;
 
 using DemeValues = std::array<double, kMaxDemes + 1>;
@@ -42,3 +44,5 @@ void ApplyDiffusion(DemeState& state, std::int16_t n, double f);
 
 // Mean C frequency over demes 1 to n (0 when there is no deme).
 double GenerationMean(const DemeState& state, std::int16_t n);
+
+} // namespace diffusion

@@ -5,6 +5,7 @@
 #include "decimaltext.h"
 #include "entryrules.h"
 #include "numbertext.h"
+#include "runinputs.h"
 #include "texttools.h"
 
 #include "forms/palette.h"
@@ -13,9 +14,14 @@
 
 #include <vector>
 
+namespace diffusion {
+
 namespace {
 
+// One letter per line in a box one character wide; screen readers get the
+// words (kAxisTitleWords) instead.
 const char* const kAxisTitle = "F r e q u e n c y  o f  C";
+const char* const kAxisTitleWords = "Frequency of C";
 
 struct Placement {
     int left, top, width, height;
@@ -74,8 +80,25 @@ DiffusionForm::DiffusionForm()
     BuildPlots();
     BuildTables();
     SetFocusOrder();
-    export_ = std::make_unique<DiffusionExport>(*this, record_);
+    MakePresenter();
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
+}
+
+void DiffusionForm::MakePresenter()
+{
+    // The labels around each plot: its vertical axis (top, title, foot) and
+    // the labels under it (0, the plot's title, the number of generations).
+    const auto frame = [this](std::initializer_list<std::int16_t> labels) {
+        std::vector<QWidget*> widgets;
+        for (const std::int16_t label : labels)
+            widgets.push_back(Lab(label));
+        return widgets;
+    };
+    std::vector<forms::ResultsOutput> outputs;
+    outputs.push_back({Plot(0), Table(0), frame({4, label::Deme1AxisTitle, 2, 21, 22, label::Deme1GenerationEnd})});
+    outputs.push_back(
+        {Plot(1), Table(1), frame({5, label::AllDemesAxisTitle, 3, 25, 26, label::AllDemesGenerationEnd})});
+    presenter_ = std::make_unique<forms::ResultsPresenter>(*this, results_, std::move(outputs));
 }
 
 void DiffusionForm::BuildEntryColumn()
@@ -89,6 +112,8 @@ void DiffusionForm::BuildEntryColumn()
         forms::Colour colour;
         bool enabled;
     };
+    // The captions are the program's own, "diffusione" and "deme" for
+    // "demes" included.
     const Prompt prompts[] = {
         {0, field::DemeCount, "Number of demes? [from 1 to 10]", {120, 600, 2775, 375}, {3720, 600, 800, 285},
          forms::palette::kInUse, true},
@@ -118,7 +143,7 @@ void DiffusionForm::BuildEntryColumn()
         entry->SetEnabled(prompt.enabled);
         entry->setAccessibleName(Accessible(prompt.caption));
     }
-    Lab(6)->SetForeColor(forms::palette::kExamplePrompt);
+    Lab(label::ExamplePrompt)->SetForeColor(forms::palette::kExamplePrompt);
 
     start_ = new forms::CommandButton(this, "Start simulation");
     Place(start_, {720, 7440, 1575, 615});
@@ -158,22 +183,24 @@ void DiffusionForm::BuildPlots()
     pictBox_[0]->SetBackColor(forms::palette::kInUse);
     pictBox_[0]->setAccessibleName(QStringLiteral("In deme 1"));
     lab_[4] = MakeAxisLabel(this, "1", {4800, 240, 135, 255}, true);
-    lab_[20] = MakeAxisLabel(this, kAxisTitle, {4800, 600, 135, 3015}, false);
+    lab_[label::Deme1AxisTitle] = MakeAxisLabel(this, kAxisTitle, {4800, 600, 135, 3015}, false);
+    lab_[label::Deme1AxisTitle]->setAccessibleName(QString::fromLatin1(kAxisTitleWords));
     lab_[2] = MakeAxisLabel(this, "0", {4800, 3720, 135, 255}, true);
     lab_[21] = MakeAxisLabel(this, "0", {5040, 4080, 135, 255}, true);
     lab_[22] = MakePlotCaption(this, "In deme 1", {6600, 4080, 1095, 255}, true);
-    lab_[23] = MakePlotCaption(this, "", {9120, 4080, 495, 255}, false);
+    lab_[label::Deme1GenerationEnd] = MakePlotCaption(this, "", {9120, 4080, 495, 255}, false);
 
     pictBox_[1] = new forms::PictureBox(this);
     Place(pictBox_[1], {5040, 4440, 4600, 3800});
     pictBox_[1]->SetBackColor(forms::palette::kOutOfUse);
     pictBox_[1]->setAccessibleName(QStringLiteral("In all demes"));
     lab_[5] = MakeAxisLabel(this, "1", {4800, 4440, 135, 255}, false);
-    lab_[24] = MakeAxisLabel(this, kAxisTitle, {4800, 4920, 135, 2895}, false);
+    lab_[label::AllDemesAxisTitle] = MakeAxisLabel(this, kAxisTitle, {4800, 4920, 135, 2895}, false);
+    lab_[label::AllDemesAxisTitle]->setAccessibleName(QString::fromLatin1(kAxisTitleWords));
     lab_[3] = MakeAxisLabel(this, "0", {4800, 7920, 135, 255}, true);
     lab_[25] = MakeAxisLabel(this, "0", {5040, 8280, 135, 255}, true);
     lab_[26] = MakePlotCaption(this, "In all demes", {6600, 8280, 1215, 255}, true);
-    lab_[27] = MakePlotCaption(this, "", {9120, 8280, 495, 255}, false);
+    lab_[label::AllDemesGenerationEnd] = MakePlotCaption(this, "", {9120, 8280, 495, 255}, false);
 }
 
 void DiffusionForm::BuildTables()
@@ -200,6 +227,8 @@ void DiffusionForm::BuildTables()
 
 void DiffusionForm::SetFocusOrder()
 {
+    // The program's own order: the plots and tables come between S and End,
+    // and GenerationCount only after Start.
     std::vector<QWidget*> order;
     for (std::int16_t i = field::DemeCount; i <= field::SValue; ++i)
         order.push_back(Field(i));
@@ -224,15 +253,20 @@ void DiffusionForm::CheckEntries()
     CheckRanges();
     CheckExampleNumber();
     ShowFieldsInUse();
-    const std::string generations = Field(field::GenerationCount)->Text();
-    Lab(23)->SetCaption(generations);
-    Lab(27)->SetCaption(generations);
+    ShowGenerationCount();
     Field(field::StepCounter)->SetText("");
     ClearOutputs();
-    const bool manyDemes = ParseNumber(Field(field::DemeCount)->Text()) > 1;
+    const bool manyDemes = DemesInUse(Field(field::DemeCount)->Text()) > 1;
     Plot(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
     Table(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
     Refresh();
+}
+
+void DiffusionForm::ShowGenerationCount()
+{
+    const std::string generations = Field(field::GenerationCount)->Text();
+    Lab(label::Deme1GenerationEnd)->SetCaption(generations);
+    Lab(label::AllDemesGenerationEnd)->SetCaption(generations);
 }
 
 void DiffusionForm::CheckRanges()
@@ -252,22 +286,16 @@ void DiffusionForm::CheckExampleNumber()
 
 void DiffusionForm::ShowFieldsInUse()
 {
-    // The value as typed, not its whole part: 2.5 demes keep the f field.
-    const double demes = ParseNumber(Field(field::DemeCount)->Text());
-    for (std::int16_t k = field::FirstDeme; k <= field::LastDeme; ++k) {
+    // The demes that a run will work with: 2.7 demes enable three fields.
+    const std::int16_t demes = DemesInUse(Field(field::DemeCount)->Text());
+    for (std::int16_t k = field::FirstDeme; k <= field::DiffusionRate; ++k) {
         forms::EntryField* entry = Field(k);
-        const bool inUse = demes >= k;
+        const bool inUse = FieldInUse(k, demes);
         if (!inUse)
             entry->SetText("");
         entry->SetEnabled(inUse);
         entry->SetBackColor(inUse ? forms::palette::kInUse : forms::palette::kOutOfUse);
     }
-    forms::EntryField* f = Field(field::DiffusionRate);
-    const bool diffusion = demes > 1;
-    if (!diffusion)
-        f->SetText("");
-    f->SetEnabled(diffusion);
-    f->SetBackColor(diffusion ? forms::palette::kInUse : forms::palette::kOutOfUse);
 }
 
 void DiffusionForm::ClearOutputs()
@@ -292,3 +320,5 @@ void DiffusionForm::LoadExample()
     Refresh();
     CheckEntries();
 }
+
+} // namespace diffusion

@@ -2,7 +2,8 @@
 // sets, and the run that fills the two tables and plots.
 #pragma once
 
-#include "diffusionexport.h"
+#include "diffusionresults.h"
+#include "runinputs.h"
 #include "runrecord.h"
 
 #include "forms/buttons.h"
@@ -10,11 +11,14 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/resultspresenter.h"
 #include "forms/textbox.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+namespace diffusion {
 
 class DiffusionForm : public forms::Form {
 public:
@@ -31,7 +35,7 @@ public:
 
     // The results of the run the window shows, and the ways they leave it.
     const RunRecord& Record() const { return record_; }
-    DiffusionExport& Export() const { return *export_; }
+    forms::ResultsPresenter& Presenter() const { return *presenter_; }
 
 private:
     void BuildEntryColumn();
@@ -48,15 +52,19 @@ private:
     void ClearOutputs();
     void LoadExample();
 
+    void ShowGenerationCount();
+    void MakePresenter();
+
+    // The run (diffusionformrun.cpp).
     void StartClick();
     void ClearRunOutputs();
-    bool NeededValuesPresent();
+    FieldTexts EntryTexts() const;
     void WriteTableHeaders(std::int16_t n);
     void SetStartingPoints(double deme1, double startingMean);
     void ShowGeneration(std::int16_t g);
-    void ReportGeneration(const std::int16_t& k, const double& cValue, const double& cPrimeValue);
-    void StartRecord(double deme1, double startingMean);
+    void ReportGeneration(const std::int16_t& k, std::int16_t g, const double& cValue, const double& cPrimeValue);
     void ForgetRun();
+    class RunView;
 
     std::array<forms::EntryField*, 18> txt_{};
     std::array<forms::Label*, 28> lab_{}; // 0 to 6, 11 to 15 and 20 to 27
@@ -66,5 +74,8 @@ private:
     forms::CommandButton* start_ = nullptr;
     forms::CommandButton* endProgram_ = nullptr;
     RunRecord record_;
-    std::unique_ptr<DiffusionExport> export_;
+    DiffusionResults results_{record_};
+    std::unique_ptr<forms::ResultsPresenter> presenter_;
 };
+
+} // namespace diffusion

@@ -4,6 +4,8 @@
 #include "decimaltext.h"
 #include "numbertext.h"
 
+namespace diffusion {
+
 std::array<EntryRange, field::GenerationCount + 1> RangeTable()
 {
     std::array<EntryRange, field::GenerationCount + 1> ranges{};
@@ -64,3 +66,5 @@ std::optional<ExampleTexts> ExampleSet(std::int16_t number, char decimalSeparato
     texts.text[field::GenerationCount] = std::to_string(set.generations);
     return texts;
 }
+
+} // namespace diffusion

@@ -1,5 +1,5 @@
-// The fixed rules of the entry panel: the range of every model entry and the
-// six example sets, by field index.
+// The fixed rules of the entry panel: the indexes of its controls, the range
+// of every model entry and the six example sets, by field index.
 #pragma once
 
 #include "entryrange.h"
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace diffusion {
 
 namespace field {
 constexpr std::int16_t DemeCount = 0;
@@ -23,6 +25,16 @@ constexpr std::int16_t StepCounter = 17;
 constexpr std::int16_t Count = 18;
 } // namespace field
 
+// Labels that the code addresses beyond building them, by their index in the
+// control array lab.
+namespace label {
+constexpr std::int16_t ExamplePrompt = 6;
+constexpr std::int16_t Deme1AxisTitle = 20;
+constexpr std::int16_t Deme1GenerationEnd = 23; // the generation count under the plot of deme 1
+constexpr std::int16_t AllDemesAxisTitle = 24;
+constexpr std::int16_t AllDemesGenerationEnd = 27;
+} // namespace label
+
 // Ranges of the fields 0 to 15. DemeCount is compared by its whole part.
 std::array<EntryRange, field::GenerationCount + 1> RangeTable();
 
@@ -33,3 +45,5 @@ struct ExampleTexts {
     std::array<std::string, field::GenerationCount + 1> text;
 };
 std::optional<ExampleTexts> ExampleSet(std::int16_t number, char decimalSeparator);
+
+} // namespace diffusion

@@ -1,25 +1,19 @@
 // Table line and plot coordinates of one generation.
 #include "generationreport.h"
 
-#include "decimaltext.h"
-#include "numbertext.h"
+#include "celltext.h"
 #include "singleprecision.h"
-#include "texttools.h"
 
-std::string ValueText(double value, char decimalSeparator)
-{
-    return FixDecimalText(FormatFixed10(value, decimalSeparator));
-}
+namespace diffusion {
 
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator)
 {
-    const std::string number = NumberText(g);
-    std::string line = Blanks(5 - static_cast<int>(TextLength(number)));
-    line += number;
+    std::string line = StepColumn(g);
+    line.reserve(35);
     line += "  ";
-    line += ValueText(c, decimalSeparator);
+    line += CellText(c, decimalSeparator);
     line += "  ";
-    line += ValueText(cPrime, decimalSeparator);
+    line += CellText(cPrime, decimalSeparator);
     line += kLineEnd;
     return line;
 }
@@ -43,3 +37,5 @@ float StartY(float h, double value)
 {
     return ToSingle((1 - value) * static_cast<double>(h));
 }
+
+} // namespace diffusion

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+namespace diffusion {
+
 // The table header, as long as every line under it: the generation number
 // stands under "Gener.", the two values under their column names.
 inline constexpr std::string_view kTableHeader = "Gener. C frequency   C' frequency";
 inline constexpr std::string_view kLineEnd = "\r\n";
-
-// A C or C' value as the table shows it: ten decimals, written with the
-// locale's separator and brought back to a point, 12 characters from 0 to 1.
-std::string ValueText(double value, char decimalSeparator);
 
 // The 33-character line of generation g, followed by CR LF. The values are
 // written with the locale's separator and brought back to a point.
@@ -30,3 +28,5 @@ float PlotY(float h, double value);
 // y of a plot's starting point. It uses the full height, so a starting value
 // of 0 lies one row below where the later points of 0 lie.
 float StartY(float h, double value);
+
+} // namespace diffusion

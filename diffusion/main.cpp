@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     for (int size : {48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/quorda-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    DiffusionForm window;
+    diffusion::DiffusionForm window;
     window.show();
     return app.exec();
 }

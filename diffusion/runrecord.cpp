@@ -1,17 +1,18 @@
-// RunRecord: a run's parameters and values, by output.
+// RunRecord: a run's inputs and values, by output.
 #include "runrecord.h"
 
-#include <utility>
+namespace diffusion {
 
-void RunRecord::Start(RunParameters parameters, std::int16_t generations, double startDeme1, double startMean)
+void RunRecord::Start(const RunInputs& inputs, double startDeme1, double startMean)
 {
     Clear();
-    parameters_ = std::move(parameters);
-    generationCount_ = generations;
+    inputs_ = inputs;
     starting_ = {startDeme1, startMean};
     // One allocation per run: the record must not slow the generation loop.
-    for (auto& values : generations_)
-        values.reserve(generations > 0 ? static_cast<std::size_t>(generations) : 0);
+    const std::size_t generations = inputs.generations > 0 ? static_cast<std::size_t>(inputs.generations) : 0;
+    generations_[0].reserve(generations);
+    if (inputs.demes > 1)
+        generations_[1].reserve(generations);
 }
 
 void RunRecord::Add(int output, std::int16_t generation, double c, double cPrime)
@@ -23,8 +24,7 @@ void RunRecord::Add(int output, std::int16_t generation, double c, double cPrime
 
 void RunRecord::Clear()
 {
-    parameters_ = {};
-    generationCount_ = 0;
+    inputs_ = {};
     starting_ = {};
     for (auto& values : generations_)
         values.clear();
@@ -45,3 +45,4 @@ const std::vector<GenerationValues>& RunRecord::Generations(int output) const
     return generations_.at(static_cast<std::size_t>(output));
 }
 
+} // namespace diffusion

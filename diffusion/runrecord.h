@@ -1,23 +1,16 @@
-// The results of the QUORDA run the window shows: the parameters as the run
-// read them, and the C and C' values of every generation for each of the two
-// outputs (0: deme 1, 1: the mean over all demes). Filled by the run as it
-// reports each generation, emptied whenever the outputs are cleared.
+// The record of a QUORDA run: its inputs (as values and as the field texts),
+// and the C and C' values of every generation for each of the two outputs
+// (0: deme 1, 1: the mean over all demes). Made by the run; a window keeps
+// the record of the run it shows until its outputs are cleared.
 #pragma once
+
+#include "runinputs.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// The texts of the fields the run read, as they showed them.
-struct RunParameters {
-    std::string demes;
-    std::string f; // empty when one deme: it takes no part
-    std::string sPrime;
-    std::string mlc;
-    std::string s;
-    std::string generations;
-};
+namespace diffusion {
 
 struct GenerationValues {
     std::int16_t generation;
@@ -29,23 +22,23 @@ class RunRecord {
 public:
     static constexpr int kOutputs = 2;
 
-    // A run begins: what it read, its generation count, and the starting C
-    // frequency of each output (deme 1, the starting mean).
-    void Start(RunParameters parameters, std::int16_t generations, double startDeme1, double startMean);
+    // A run begins: its inputs and the starting C frequency of each output
+    // (deme 1, the starting mean).
+    void Start(const RunInputs& inputs, double startDeme1, double startMean);
     void Add(int output, std::int16_t generation, double c, double cPrime);
     void Clear();
 
     // True while the output holds at least one generation.
     bool Holds(int output) const;
-    const RunParameters& Parameters() const { return parameters_; }
-    std::int16_t GenerationCount() const { return generationCount_; }
+    const RunInputs& Inputs() const { return inputs_; }
+    std::int16_t GenerationCount() const { return inputs_.generations; }
     double StartingFrequency(int output) const;
     const std::vector<GenerationValues>& Generations(int output) const;
 
 private:
-    RunParameters parameters_;
-    std::int16_t generationCount_ = 0;
+    RunInputs inputs_;
     std::array<double, kOutputs> starting_{};
     std::array<std::vector<GenerationValues>, kOutputs> generations_;
 };
 
+} // namespace diffusion

@@ -1,17 +1,19 @@
 // Texts of a recorded run.
 #include "runtexts.h"
 
+#include "celltext.h"
 #include "generationreport.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
+namespace diffusion {
 
 namespace {
 
 // As the tables show a value, whatever the locale's separator.
 std::string TableValue(double value)
 {
-    return ValueText(value, '.');
+    return CellText(value, '.');
 }
 
 // Four decimals are enough to be read out.
@@ -20,12 +22,17 @@ std::string SpokenValue(double value)
     return FormatFixed(value, 4, '.');
 }
 
-std::string ParametersLine(const RunParameters& p)
+std::string ParametersLine(const RunInputs& inputs)
 {
-    std::string line = "# QUORDA: demes " + p.demes;
-    if (!p.f.empty())
-        line += ", f " + p.f;
-    line += ", S' " + p.sPrime + ", ML[C] " + p.mlc + ", S " + p.s + ", generations " + p.generations;
+    const auto text = [&](std::int16_t index) -> const std::string& {
+        return inputs.texts[static_cast<std::size_t>(index)];
+    };
+    std::string line = "# QUORDA: demes " + text(field::DemeCount);
+    // f takes no part with one deme.
+    if (FieldInUse(field::DiffusionRate, inputs.demes))
+        line += ", f " + text(field::DiffusionRate);
+    line += ", S' " + text(field::SPrime) + ", ML[C] " + text(field::MLC) + ", S " + text(field::SValue) +
+        ", generations " + text(field::GenerationCount);
     return line;
 }
 
@@ -36,7 +43,7 @@ std::string RunDataText(const RunRecord& record, int output)
     if (!record.Holds(output))
         return {};
     const auto& generations = record.Generations(output);
-    std::string text = ParametersLine(record.Parameters());
+    std::string text = ParametersLine(record.Inputs());
     text += "\nGeneration\tC frequency\tC' frequency\n";
     text.reserve(text.size() + generations.size() * 32);
     for (const GenerationValues& values : generations) {
@@ -74,3 +81,5 @@ std::string PlotDescription(const RunRecord& record, int output)
         SpokenValue(record.StartingFrequency(output)) + " at the start, " + SpokenValue(last.c) + " at generation " +
         NumberText(last.generation) + ".";
 }
+
+} // namespace diffusion

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace diffusion {
+
 // The parameters' line, a header and one row per generation, every line
 // ended by LF; the values exactly as the tables show them.
 std::string RunDataText(const RunRecord& record, int output);
@@ -24,3 +26,5 @@ std::string ReadoutText(const GenerationValues& values);
 // What the output's plot shows, over how many generations, where its curve
 // starts and ends; "Empty" while it shows no run.
 std::string PlotDescription(const RunRecord& record, int output);
+
+} // namespace diffusion

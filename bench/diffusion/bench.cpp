@@ -3,10 +3,11 @@
 // table texts and plot coordinates computed without a window.
 // Runs on whatever platform it is started on (QT_QPA_PLATFORM=offscreen for
 // none).
-#include "demes.h"
-#include "diffusionform.h"
-#include "entryrules.h"
-#include "generationreport.h"
+#include "diffusion/demes.h"
+#include "diffusion/diffusionform.h"
+#include "diffusion/entryrules.h"
+#include "diffusion/generationreport.h"
+#include "diffusion/modelrun.h"
 #include "numbertext.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using namespace diffusion;
 
 namespace {
 
@@ -68,36 +71,52 @@ WindowTimes TimeWindowRun(DiffusionForm& window, const char* generations)
     return {Median(runs), Median(settled)};
 }
 
-// Example set 2 (ten demes) through the model alone, with every table line
-// and plot point that the window would get.
+// What the window gets from a run, without a window: every table line and
+// plot point.
+class Tabulator : public RunObserver {
+public:
+    Tabulator(int generations, float width, float height)
+        : count_(static_cast<std::int16_t>(generations))
+        , width_(width)
+        , height_(height)
+    {
+        points.reserve(static_cast<std::size_t>(generations) * 4);
+    }
+    void Report(int output, std::int16_t g, double c, double cPrime) override
+    {
+        tables[output] += TableLine(g, c, cPrime, '.');
+        points.push_back(PlotX(g, width_, count_));
+        points.push_back(PlotY(height_, c));
+    }
+
+    std::string tables[2] = {std::string(kTableHeader) + "\r\n", std::string(kTableHeader) + "\r\n"};
+    std::vector<float> points;
+
+private:
+    std::int16_t count_;
+    float width_;
+    float height_;
+};
+
+// Example set 2 (ten demes) through the model's run alone, with every table
+// line and plot point that the window would get.
 double TimeModelRun(int generations, float width, float height)
 {
+    RunInputs inputs;
+    inputs.demes = 10;
+    inputs.starting[1] = 0.75;
+    inputs.f = 0.05;
+    inputs.selection = {0.01, 0.7, 0.3};
+    inputs.generations = static_cast<std::int16_t>(generations);
     std::vector<double> times;
     for (int i = 0; i < kRepeats; ++i) {
         QElapsedTimer clock;
         clock.start();
-        DemeValues starting{};
-        starting[1] = 0.75;
-        DemeState state;
-        StartDemes(state, 10, starting);
-        std::string tables[2] = {std::string(kTableHeader) + "\r\n", std::string(kTableHeader) + "\r\n"};
-        std::vector<float> points;
-        points.reserve(static_cast<std::size_t>(generations) * 4);
-        const auto count = static_cast<std::int16_t>(generations);
-        for (int g = 1; g <= generations; ++g) {
-            ApplySelection(state, 10, {0.01, 0.7, 0.3});
-            ApplyDiffusion(state, 10, 0.05);
-            const auto number = static_cast<std::int16_t>(g);
-            const double mean = GenerationMean(state, 10);
-            tables[0] += TableLine(number, state.CFrequency[1], state.CPrimeFrequency[1], '.');
-            tables[1] += TableLine(number, mean, 1 - mean, '.');
-            points.push_back(PlotX(number, width, count));
-            points.push_back(PlotY(height, state.CFrequency[1]));
-            points.push_back(PlotX(number, width, count));
-            points.push_back(PlotY(height, mean));
-        }
+        Tabulator tabulator(generations, width, height);
+        const RunRecord record = Run(inputs, tabulator);
         times.push_back(clock.nsecsElapsed() / 1e6);
-        if (tables[0].size() + tables[1].size() + points.size() == 0)
+        if (tabulator.tables[0].size() + tabulator.tables[1].size() + tabulator.points.size() == 0
+            || !record.Holds(1))
             std::printf("unreachable\n");
     }
     return Median(times);
@@ -109,7 +128,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUORDA"));
-    DiffusionForm window;
+    diffusion::DiffusionForm window;
     window.SetMessageSink([](const std::string& text) { std::printf("message: %s\n", text.c_str()); });
     window.show();
     window.activateWindow();

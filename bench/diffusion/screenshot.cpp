@@ -1,14 +1,16 @@
 // quorda_screenshot SET OUT.png: opens the window, loads an example set as a
 // user would (typing its number and leaving the field), runs it, and saves
 // the window's picture. For checking the layout and for the README.
-#include "diffusionform.h"
-#include "entryrules.h"
+#include "diffusion/diffusionform.h"
+#include "diffusion/entryrules.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
 
 #include <cstdio>
+
+using namespace diffusion;
 
 int main(int argc, char* argv[])
 {

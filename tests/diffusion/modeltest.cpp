@@ -1,40 +1,71 @@
 // The deme model and the report texts without a window: golden lines from an
 // independent computation, the table format, and the plot coordinates.
-#include "demes.h"
-#include "generationreport.h"
+#include "diffusion/demes.h"
+#include "diffusion/generationreport.h"
+#include "diffusion/modelrun.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
+
+using namespace diffusion;
 
 namespace {
 
-struct Run {
+struct Lines {
     std::vector<std::string> deme1;
     std::vector<std::string> allDemes;
 };
 
-// A run of the model as the window does it, with the deme-1 and all-demes
-// lines of every generation.
-Run RunModel(std::int16_t n, const DemeValues& starting, double f, SelectionParameters selection, int generations,
+// What a run tells its observer, in order, and the table lines of both
+// outputs as the window writes them.
+class Watcher : public RunObserver {
+public:
+    explicit Watcher(char separator = '.')
+        : separator_(separator)
+    {
+    }
+    void Started(double deme1, double mean) override
+    {
+        events.push_back("start " + std::to_string(deme1) + " " + std::to_string(mean));
+    }
+    void Generation(std::int16_t g) override { events.push_back("generation " + std::to_string(g)); }
+    void Report(int output, std::int16_t g, double c, double cPrime) override
+    {
+        events.push_back("report " + std::to_string(output) + " " + std::to_string(g));
+        (output == 0 ? run.deme1 : run.allDemes).push_back(TableLine(g, c, cPrime, separator_));
+    }
+
+    std::vector<std::string> events;
+    Lines run;
+
+private:
+    char separator_;
+};
+
+RunInputs Inputs(std::int16_t n, const DemeValues& starting, double f, SelectionParameters selection,
+                 int generations)
+{
+    RunInputs inputs;
+    inputs.demes = n;
+    inputs.starting = starting;
+    inputs.f = f;
+    inputs.selection = selection;
+    inputs.generations = static_cast<std::int16_t>(generations);
+    return inputs;
+}
+
+// A run of the model, with the deme-1 and all-demes lines of every
+// generation.
+Lines RunModel(std::int16_t n, const DemeValues& starting, double f, SelectionParameters selection, int generations,
              char separator = '.')
 {
-    DemeState state;
-    StartDemes(state, n, starting);
-    Run run;
-    for (int g = 1; g <= generations; ++g) {
-        ApplySelection(state, n, selection);
-        ApplyDiffusion(state, n, f);
-        const auto number = static_cast<std::int16_t>(g);
-        run.deme1.push_back(TableLine(number, state.CFrequency[1], state.CPrimeFrequency[1], separator));
-        if (n > 1) {
-            const double mean = GenerationMean(state, n);
-            run.allDemes.push_back(TableLine(number, mean, 1 - mean, separator));
-        }
-    }
-    return run;
+    Watcher watcher(separator);
+    diffusion::Run(Inputs(n, starting, f, selection, generations), watcher);
+    return watcher.run;
 }
 
 DemeValues Starting(std::initializer_list<double> values)
@@ -54,6 +85,11 @@ class ModelTest : public QObject {
 private slots:
     void goldenLines_data();
     void goldenLines();
+    void runTellsEachGenerationInOrder_data();
+    void runTellsEachGenerationInOrder();
+    void recordHoldsWhatTheObserverWasTold();
+    void readInputs_data();
+    void readInputs();
     void frequencyHeldAtItsEnds_data();
     void frequencyHeldAtItsEnds();
     void equalDemesFollowOneCourse();
@@ -83,13 +119,120 @@ void ModelTest::goldenLines()
     QFETCH(bool, allDemes);
     QFETCH(int, generation);
     QFETCH(QString, line);
-    const Run run = set == 1 ? RunModel(2, Starting({0.75, 0}), 0.01, {0.01, 0.9, 0.3}, 500)
+    const Lines run = set == 1 ? RunModel(2, Starting({0.75, 0}), 0.01, {0.01, 0.9, 0.3}, 500)
                              : RunModel(1, Starting({0.5}), 0, {0.01, 0.88, 0.15}, 500);
     const std::vector<std::string>& lines = allDemes ? run.allDemes : run.deme1;
     QCOMPARE(lines.size(), std::size_t(500));
     QCOMPARE(QString::fromStdString(lines[static_cast<std::size_t>(generation - 1)]), line + "\r\n");
     if (set == 4)
         QVERIFY(run.allDemes.empty());
+}
+
+void ModelTest::runTellsEachGenerationInOrder_data()
+{
+    QTest::addColumn<int>("demes");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("one deme") << 1
+                              << QStringList{"start 0.500000 0.500000", "generation 1", "report 0 1", "generation 2",
+                                             "report 0 2"};
+    QTest::newRow("two demes") << 2
+                               << QStringList{"start 0.500000 0.500000", "generation 1", "report 0 1", "report 1 1",
+                                              "generation 2", "report 0 2", "report 1 2"};
+}
+
+// Selection and diffusion come before a generation is told; deme 1 before
+// the mean. The window draws in this order.
+void ModelTest::runTellsEachGenerationInOrder()
+{
+    QFETCH(int, demes);
+    QFETCH(QStringList, events);
+    Watcher watcher;
+    diffusion::Run(Inputs(static_cast<std::int16_t>(demes), Starting({0.5, 0.5}), 0.01, {0.01, 0.9, 0.3}, 2),
+                   watcher);
+    QStringList told;
+    for (const std::string& event : watcher.events)
+        told << QString::fromStdString(event);
+    QCOMPARE(told, events);
+}
+
+void ModelTest::recordHoldsWhatTheObserverWasTold()
+{
+    Watcher watcher;
+    const RunInputs inputs = Inputs(3, Starting({0.75, 0.25, 0}), 0.05, {0.01, 0.7, 0.3}, 300);
+    const RunRecord record = diffusion::Run(inputs, watcher);
+    QCOMPARE(record.GenerationCount(), std::int16_t(300));
+    QCOMPARE(record.StartingFrequency(0), 0.75);
+    QCOMPARE(record.StartingFrequency(1), 1.0 / 3);
+    for (int output = 0; output < 2; ++output) {
+        const auto& lines = output == 0 ? watcher.run.deme1 : watcher.run.allDemes;
+        const auto& values = record.Generations(output);
+        QCOMPARE(values.size(), std::size_t(300));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            QCOMPARE(TableLine(values[i].generation, values[i].c, values[i].cPrime, '.'), lines[i]);
+    }
+    // Without an observer the run is the same.
+    QCOMPARE(diffusion::Run(inputs).Generations(1).back().c, record.Generations(1).back().c);
+}
+
+void ModelTest::readInputs_data()
+{
+    QTest::addColumn<QString>("demes");
+    QTest::addColumn<int>("startingTexts"); // deme fields filled, from deme 1
+    QTest::addColumn<QString>("f");
+    QTest::addColumn<QString>("generations");
+    QTest::addColumn<int>("demesRun");
+    QTest::addColumn<int>("generationsRun");
+    QTest::addColumn<QString>("message");
+    const QString frequencies = QStringLiteral("One or more values are needed!");
+    const QString others = QStringLiteral("One or more value are needed!");
+    QTest::newRow("two demes") << "2" << 2 << "0.01" << "500" << 2 << 500 << "";
+    QTest::newRow("2.7 demes are three") << "2.7" << 3 << "0.01" << "500" << 3 << 500 << "";
+    QTest::newRow("2.7 demes need the third") << "2.7" << 2 << "0.01" << "500" << 0 << 0 << frequencies;
+    QTest::newRow("2.5 demes are two") << "2.5" << 2 << "0.01" << "500" << 2 << 500 << "";
+    QTest::newRow("1.5 demes are two, with f") << "1.5" << 2 << "" << "500" << 0 << 0 << others;
+    QTest::newRow("one deme needs no f") << "1" << 1 << "" << "500" << 1 << 500 << "";
+    QTest::newRow("1.2 demes need no f") << "1.2" << 1 << "" << "500" << 1 << 500 << "";
+    QTest::newRow("10.7 demes are ten") << "10.7" << 10 << "0.01" << "100" << 10 << 100 << "";
+    QTest::newRow("no deme count") << "" << 0 << "" << "500" << 0 << 0 << others;
+    QTest::newRow("generations rounded") << "1" << 1 << "" << "250.5" << 1 << 250 << "";
+    QTest::newRow("no generation count") << "1" << 1 << "" << " " << 0 << 0 << others;
+}
+
+void ModelTest::readInputs()
+{
+    QFETCH(QString, demes);
+    QFETCH(int, startingTexts);
+    QFETCH(QString, f);
+    QFETCH(QString, generations);
+    QFETCH(int, demesRun);
+    QFETCH(int, generationsRun);
+    QFETCH(QString, message);
+    FieldTexts texts;
+    texts[field::DemeCount] = demes.toStdString();
+    for (int d = 1; d <= startingTexts; ++d)
+        texts[static_cast<std::size_t>(d)] = std::to_string(d / 16.0);
+    texts[field::DiffusionRate] = f.toStdString();
+    texts[field::SPrime] = "0.01";
+    texts[field::MLC] = "0.9";
+    texts[field::SValue] = "0.3";
+    texts[field::GenerationCount] = generations.toStdString();
+    const auto read = ReadInputs(texts);
+    if (!message.isEmpty()) {
+        QVERIFY(std::holds_alternative<std::string>(read));
+        QCOMPARE(QString::fromStdString(std::get<std::string>(read)), message);
+        return;
+    }
+    QVERIFY(std::holds_alternative<RunInputs>(read));
+    const RunInputs& inputs = std::get<RunInputs>(read);
+    QCOMPARE(int(inputs.demes), demesRun);
+    QCOMPARE(int(inputs.generations), generationsRun);
+    QCOMPARE(DemesInUse(texts[field::DemeCount]), inputs.demes);
+    for (std::int16_t d = 1; d <= 10; ++d) {
+        QCOMPARE(FieldInUse(d, inputs.demes), d <= demesRun);
+        QCOMPARE(inputs.starting[static_cast<std::size_t>(d)], d <= demesRun ? d / 16.0 : 0.0);
+    }
+    QCOMPARE(inputs.selection.MLC, 0.9);
+    QCOMPARE(inputs.texts, texts);
 }
 
 void ModelTest::frequencyHeldAtItsEnds_data()

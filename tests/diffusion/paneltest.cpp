@@ -9,6 +9,8 @@
 #include <QtMath>
 #include <QTextLayout>
 
+using namespace diffusion;
+
 using driver::kGreen;
 using driver::kGrey;
 
@@ -114,7 +116,10 @@ void PanelTest::fieldsInUse_data()
     QTest::newRow("blanks") << "  " << 0 << false;
     QTest::newRow("one") << "1" << 1 << false;
     QTest::newRow("0,5 becomes one") << "0,5" << 1 << false;
-    QTest::newRow("1.9") << "1.9" << 1 << true;
+    // The fields of the demes that a run works with: the count rounded.
+    QTest::newRow("1.2 rounds to one") << "1.2" << 1 << false;
+    QTest::newRow("1.9 rounds to two") << "1.9" << 2 << true;
+    QTest::newRow("2.7 rounds to three") << "2.7" << 3 << true;
     QTest::newRow("2.5") << "2.5" << 2 << true;
     QTest::newRow("3") << "3" << 3 << true;
     QTest::newRow("ten") << "10" << 10 << true;

@@ -1,20 +1,39 @@
 // The record of a QUORDA run and its texts, without a window: the copied
 // data, the readout's generation and text, and the plots' descriptions.
-#include "generationreport.h"
-#include "runrecord.h"
-#include "runtexts.h"
+#include "diffusion/generationreport.h"
+#include "diffusion/runrecord.h"
+#include "diffusion/runtexts.h"
 
 #include <QtTest>
 
 #include <string>
+#include <variant>
+
+using namespace diffusion;
 
 namespace {
+
+// The inputs that the window reads from DemeCount, f, S', ML[C], S and
+// GenerationCount, every deme in use starting at 0.5.
+RunInputs Inputs(const std::array<std::string, 6>& entries)
+{
+    FieldTexts texts;
+    texts[field::DemeCount] = entries[0];
+    for (std::int16_t d = 1; d <= DemesInUse(entries[0]); ++d)
+        texts[static_cast<std::size_t>(d)] = "0.5";
+    texts[field::DiffusionRate] = entries[1];
+    texts[field::SPrime] = entries[2];
+    texts[field::MLC] = entries[3];
+    texts[field::SValue] = entries[4];
+    texts[field::GenerationCount] = entries[5];
+    return std::get<RunInputs>(ReadInputs(texts));
+}
 
 // Two generations of a two-deme run, as the window records them.
 RunRecord TwoGenerations()
 {
     RunRecord record;
-    record.Start({"2", "0.01", "0.01", "0.9", "0.3", "100"}, 100, 0.75, 0.375);
+    record.Start(Inputs({"2", "0.01", "0.01", "0.9", "0.3", "100"}), 0.75, 0.375);
     record.Add(0, 1, 0.7452533993, 0.2547466007);
     record.Add(1, 1, 0.37539, 1 - 0.37539);
     record.Add(0, 2, 0.25, 0.75);
@@ -44,7 +63,7 @@ private slots:
     void oneDemeLeavesTheSecondOutputEmptyAndTheFOut()
     {
         RunRecord record;
-        record.Start({"1", "", "0.01", "0.88", "0.15", "500"}, 500, 0.5, 0.5);
+        record.Start(Inputs({"1", "", "0.01", "0.88", "0.15", "500"}), 0.5, 0.5);
         record.Add(0, 1, 0.5, 0.5);
         QVERIFY(record.Holds(0));
         QVERIFY(!record.Holds(1));
@@ -83,7 +102,7 @@ private slots:
         QFETCH(float, x);
         QFETCH(int, generation);
         RunRecord record;
-        record.Start({"1", "", "0.01", "0.9", "0.3", "100"}, 100, 0.5, 0.5);
+        record.Start(Inputs({"1", "", "0.01", "0.9", "0.3", "100"}), 0.5, 0.5);
         for (std::int16_t g = 1; g <= 100; ++g)
             record.Add(0, g, g / 1000.0, 1 - g / 1000.0);
         const auto index = NearestGeneration(record, 0, x, 305);

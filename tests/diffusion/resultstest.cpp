@@ -4,12 +4,14 @@
 // being edited.
 #include "windowdriver.h"
 
-#include "generationreport.h"
+#include "diffusion/generationreport.h"
 
 #include "support/contextmenu.h"
 #include "support/readout.h"
 
 #include <QMimeData>
+
+using namespace diffusion;
 
 namespace {
 
@@ -91,7 +93,7 @@ private slots:
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
         qInfo("screen ratio %g, copy ratio %g", w.form->devicePixelRatioF(), ratio);
-        const QRect area = w.form->Export().FramedArea(0);
+        const QRect area = w.form->Presenter().FramedArea(0);
         QVERIFY(area.contains(w.form->Plot(0)->geometry()));
         QVERIFY(area.contains(w.form->Lab(20)->geometry()) && area.contains(w.form->Lab(23)->geometry()));
         QCOMPARE(image.size(), area.size() * ratio);

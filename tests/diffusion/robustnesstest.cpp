@@ -10,6 +10,8 @@
 
 #include <random>
 
+using namespace diffusion;
+
 namespace {
 
 QString RandomText(std::mt19937& random)

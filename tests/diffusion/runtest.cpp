@@ -3,11 +3,13 @@
 // the plot's segments, and a click on Start while a field is being edited.
 #include "windowdriver.h"
 
-#include "demes.h"
-#include "generationreport.h"
+#include "diffusion/demes.h"
+#include "diffusion/generationreport.h"
 #include "numbertext.h"
 
 #include "support/assistivetechnology.h"
+
+using namespace diffusion;
 
 
 namespace {
@@ -49,8 +51,8 @@ void RunTest::presenceMessages_data()
     QTest::newRow("deme 2 before S'")
         << Entries{{0, "3"}, {1, "0.5"}, {3, "0.5"}, {11, "0.01"}, {13, "0.9"}, {14, "0.3"}, {15, "100"}}
         << "One or more values are needed!";
-    QTest::newRow("deme 3 of 2.6 is not examined")
-        << Entries{{0, "2.6"}, {1, "0.5"}, {11, "0.01"}, {12, "0.01"}, {13, "0.9"}, {14, "0.3"}, {15, "100"}}
+    QTest::newRow("2.6 demes need deme 3")
+        << Entries{{0, "2.6"}, {1, "0.5"}, {2, "0.5"}, {11, "0.01"}, {12, "0.01"}, {13, "0.9"}, {14, "0.3"}, {15, "100"}}
         << "One or more values are needed!";
     QTest::newRow("f needed with two demes")
         << Entries{{0, "2"}, {1, "0.5"}, {2, "0.5"}, {12, "0.01"}, {13, "0.9"}, {14, "0.3"}, {15, "100"}}
@@ -218,8 +220,8 @@ void RunTest::fractionalDemeCounts_data()
     QTest::newRow("10.6 runs ten demes") << "3" << "10.6" << 10;
 }
 
-// The run counts N by rounding, the entry panel by the value typed: demes
-// whose fields are out of use start without C.
+// The run and the entry panel both count N by rounding: every deme of the
+// run has its field in use, and no deme starts from a field out of use.
 void RunTest::fractionalDemeCounts()
 {
     QFETCH(QString, set);
@@ -230,6 +232,11 @@ void RunTest::fractionalDemeCounts()
     w.LoadSet(set);
     w.Enter(field::DemeCount, demes);
     QCOMPARE(QString::fromStdString(w.Text(field::DemeCount)), demes);
+    for (std::int16_t d = 1; d <= 10; ++d) {
+        QCOMPARE(w.Field(d)->Enabled(), d <= demesRun);
+        if (w.Field(d)->Enabled() && w.Text(d).empty())
+            w.Enter(d, "0.25");
+    }
     if (w.Text(field::DiffusionRate).empty())
         w.Enter(field::DiffusionRate, "0.01");
     w.ClickStart();

@@ -3,8 +3,8 @@
 // recorded instead of shown.
 #pragma once
 
-#include "diffusionform.h"
-#include "entryrules.h"
+#include "diffusion/diffusionform.h"
+#include "diffusion/entryrules.h"
 
 #include <QtTest>
 
@@ -18,7 +18,7 @@ constexpr forms::Colour kGreen = forms::RgbColour(224, 255, 224);
 constexpr forms::Colour kGrey = forms::RgbColour(224, 224, 224);
 
 struct Window {
-    std::unique_ptr<DiffusionForm> form = std::make_unique<DiffusionForm>();
+    std::unique_ptr<diffusion::DiffusionForm> form = std::make_unique<diffusion::DiffusionForm>();
     std::vector<std::string> messages;
     bool ended = false;
 
@@ -58,7 +58,7 @@ struct Window {
         Leave(index);
     }
 
-    void LoadSet(const QString& number) { Enter(field::ExampleNumber, number); }
+    void LoadSet(const QString& number) { Enter(diffusion::field::ExampleNumber, number); }
 
     void ClickStart() { QTest::mouseClick(form->StartButton(), Qt::LeftButton); }
 

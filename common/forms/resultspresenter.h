@@ -1,0 +1,82 @@
+// What both programs do with the run a window shows, once it has finished:
+// the context menus of its plots and tables (with persistent actions, so that
+// every item and its mnemonic is defined once), "Copy graph", "Copy data",
+// the readout under the pointer and the plots' accessible descriptions. A
+// program supplies only what differs: its record's texts, through a
+// ResultsSource, and which widgets show and frame each output.
+#pragma once
+
+#include "picturebox.h"
+
+#include <QRect>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace forms {
+
+class Form;
+class TextBox;
+
+// A program's view of the record its window keeps. Outputs are numbered
+// from 0 in the order of the presenter's outputs.
+class ResultsSource {
+public:
+    virtual ~ResultsSource() = default;
+    // True while the output shows a run.
+    virtual bool Holds(int output) const = 0;
+    // What "Copy data" copies: tab-separated, LF-ended lines.
+    virtual std::string DataText(int output) const = 0;
+    // The readout at the inner x of a plot of inner width w: the x of the
+    // step read and its text; none off the run.
+    virtual std::optional<PictureBox::Readout> ReadoutAt(int output, float x, float w) const = 0;
+    // The plot's summary in words for screen readers.
+    virtual std::string Description(int output) const = 0;
+};
+
+// The widgets of one output: the plot, its table (or none), and the labels
+// that frame the plot in a copy of the graph.
+struct ResultsOutput {
+    PictureBox* plot = nullptr;
+    TextBox* table = nullptr;
+    std::vector<QWidget*> frame;
+};
+
+class ResultsPresenter {
+public:
+    ResultsPresenter(Form& form, const ResultsSource& source, std::vector<ResultsOutput> outputs);
+
+    // After a run, and whenever the outputs are cleared or what describes
+    // them changes.
+    void ShowRecord();
+
+    // The part of the window that "Copy graph" copies for an output: its
+    // plot with the labels that frame it, and a small margin.
+    QRect FramedArea(int output) const;
+
+    void CopyGraph(int output);
+    void CopyData(int output);
+
+private:
+    struct Output {
+        ResultsOutput widgets;
+        QAction* copyGraph = nullptr;
+        QAction* copyData = nullptr;
+    };
+
+    void MakeActions(int output);
+    void UpdateActions(int output);
+    void FillPlotMenu(QMenu& menu, int output);
+    void FillTableMenu(QMenu& menu, int output);
+    std::optional<PictureBox::Readout> ReadoutAt(int output, float x) const;
+
+    Form& form_;
+    const ResultsSource& source_;
+    std::vector<Output> outputs_;
+};
+
+} // namespace forms
