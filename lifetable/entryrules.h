@@ -1,5 +1,6 @@
-// The rules of the entry panel: the parameters' ranges, the usable example
-// numbers, the six example sets and the time-unit words.
+// The rules of the entry panel: the indexes of its controls, the parameters'
+// ranges, the usable example numbers, the six example sets and the time-unit
+// words.
 #pragma once
 
 #include "entryrange.h"
@@ -17,6 +18,12 @@ constexpr std::int16_t kExampleNumberIndex = 16;
 constexpr std::int16_t kStepCounterIndex = 17;
 constexpr int kTimeUnitCount = 5;
 constexpr std::int16_t kUndefinedTimeUnit = 4;
+
+// Labels that the code addresses beyond building them, by their index in the
+// control array lab.
+constexpr std::int16_t kSurvivorsTitle = 31;
+constexpr std::int16_t kTimeUnitLabel = 34;
+constexpr std::int16_t kAxisEndLabel = 35; // the simulation length under the plot
 
 // The ranges of the five parameter fields, by field index. Both bounds are
 // inclusive; SimulationLength is judged by its whole part.

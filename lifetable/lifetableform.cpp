@@ -19,9 +19,6 @@ namespace lifetable {
 
 namespace {
 
-constexpr std::int16_t kSurvivorsTitle = 31;
-constexpr std::int16_t kTimeUnitLabel = 34;
-constexpr std::int16_t kAxisEndLabel = 35;
 
 struct OptionPlace {
     const char* caption;
@@ -67,8 +64,22 @@ LifeTableForm::LifeTableForm()
     BuildOptionsAndCurves();
     BuildButtons();
     SetFocusOrder();
-    export_ = std::make_unique<LifeTableExport>(*this, record_);
+    MakePresenter();
     txt_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void LifeTableForm::MakePresenter()
+{
+    // The labels around the plot: the survivors axis (1, its title, 0) and
+    // the labels under it (0, the time unit, the length).
+    std::vector<QWidget*> frame;
+    for (const std::int16_t label : {30, 31, 32, 33, 34, 35})
+        frame.push_back(lab_.at(static_cast<std::size_t>(label)));
+    presenter_ = std::make_unique<forms::ResultsPresenter>(
+        *this, results_, std::vector<forms::ResultsOutput>{{pictBox_, dispTxt_, std::move(frame)}});
+    // The description names the unit that the label under the plot shows.
+    for (forms::OptionButton* option : option1_)
+        connect(option, &QRadioButton::toggled, this, [this] { presenter_->ShowRecord(); });
 }
 
 forms::EntryField* LifeTableForm::AddField(std::int16_t index, int left, int top, int width, int height)
@@ -96,6 +107,8 @@ void LifeTableForm::BuildEntryPanel()
         const char* caption;
         int labelTop, labelWidth, labelHeight, fieldTop;
     };
+    // The captions are the program's own: "unity of time", and the mutation
+    // rate's range written from the upper bound down.
     static constexpr std::array<Prompt, kParameterCount> prompts = {{
         {"Extrinsic mortality rate in the wild? [from 0.01 to 0.8]", 240, 4455, 375, 240},
         {"Extrinsic mortality rate in captivity? [from 0 to 0.5]", 780, 4575, 375, 810},
@@ -168,7 +181,8 @@ void LifeTableForm::BuildPlotAndTable()
     };
     static constexpr std::array<AxisLabel, 6> axisLabels = {{
         {30, "1", 5880, 240, 135, 255, true, true},
-        {31, " S u r v i v o r s", 5880, 960, 135, 2295, false, true},
+        // One letter per line; screen readers get the word instead.
+        {kSurvivorsTitle, " S u r v i v o r s", 5880, 960, 135, 2295, false, true},
         {32, "0", 5880, 3720, 135, 255, true, true},
         {33, "0", 6120, 4080, 135, 255, true, true},
         {kTimeUnitLabel, "undefined", 9720, 4080, 1095, 255, true, false},
@@ -183,6 +197,7 @@ void LifeTableForm::BuildPlotAndTable()
             label->setFont(forms::FixedPitchFont(forms::palette::kAxisFontPoints));
     }
     lab_[kTimeUnitLabel]->SetBorder(true);
+    lab_[kSurvivorsTitle]->setAccessibleName(QStringLiteral("Survivors"));
 
     dispTxt_ = new forms::TextBox(this);
     dispTxt_->setGeometry(forms::TwipsRect(6120, 4440, 7935, 3800));
@@ -199,8 +214,8 @@ void LifeTableForm::BuildPlotAndTable()
 
 void LifeTableForm::SetFocusOrder()
 {
-    // The order of the window's focus-order column; labels hold places in it
-    // but never take the focus.
+    // The program's own order, SimulationLength after the curve boxes
+    // included; labels hold places in it but never take the focus.
     const std::array<QWidget*, 20> order = {
         txt_[0],       txt_[1],     txt_[2],     txt_[3],     pictBox_,    dispTxt_,   endProgram_,
         start_,        txt_[17],    txt_[16],    option1_[0], option1_[1], option1_[2], check1_[0],
@@ -280,7 +295,7 @@ void LifeTableForm::CheckEntries()
             Option1Click(i);
     }
     txt_[kStepCounterIndex]->SetText("");
-    lab_[kAxisEndLabel]->SetCaption(txt_[4]->Text());
+    ShowLength();
     ForgetRun();
     dispTxt_->SetText("");
     dispTxt_->Refresh();
@@ -288,6 +303,11 @@ void LifeTableForm::CheckEntries()
     pictBox_->SetCurrentX(0);
     pictBox_->SetCurrentY(0);
     Refresh();
+}
+
+void LifeTableForm::ShowLength()
+{
+    lab_[kAxisEndLabel]->SetCaption(txt_[4]->Text());
 }
 
 void LifeTableForm::LoadExample()
@@ -310,8 +330,10 @@ void LifeTableForm::LoadExample()
 
 void LifeTableForm::Option1Click(std::int16_t index)
 {
-    if (const auto word = TimeUnitWord(index))
+    if (const auto word = TimeUnitWord(index)) {
+        shownUnit_ = index;
         lab_[kTimeUnitLabel]->SetCaption(std::string(*word));
+    }
 }
 
 void LifeTableForm::EndProgramClick(std::int16_t)

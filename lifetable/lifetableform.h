@@ -8,10 +8,11 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/resultspresenter.h"
 #include "forms/textbox.h"
 
-#include "lifetableexport.h"
-#include "lifetablemodel.h"
+#include "lifetableresults.h"
+#include "runinputs.h"
 #include "runrecord.h"
 
 #include <array>
@@ -40,7 +41,7 @@ public:
 
     // The results of the run the window shows, and the ways they leave it.
     const RunRecord& Record() const { return record_; }
-    LifeTableExport& Export() const { return *export_; }
+    forms::ResultsPresenter& Presenter() const { return *presenter_; }
 
 protected:
     // Tab and Shift+Tab follow the window's focus order; of the time-unit
@@ -54,23 +55,24 @@ private:
     void BuildButtons();
     void BuildPlotAndTable();
     void SetFocusOrder();
+    void MakePresenter();
 
     void TxtLostFocus(std::int16_t index);
     void CheckEntries();
     // The range check of the five parameter fields alone.
     void CheckRanges();
+    void ShowLength();
     void LoadExample();
     void Option1Click(std::int16_t index);
     void EndProgramClick(std::int16_t index);
 
-    // The parts of a run (lifetablerun.cpp).
-    void WarnOfEqualMortality();
+    // The parts of a run (lifetableformrun.cpp).
+    ParameterTexts EntryTexts() const;
+    CurveSwitches TickedCurves() const;
     void ClearRunOutputs();
-    bool AllParametersPresent() const;
-    Parameters ReadParameters() const;
     void DrawOnePercentMark(const Parameters& parameters);
-    void StartRecord(const Parameters& parameters);
     void ForgetRun();
+    class RunView;
 
     forms::EntryField* AddField(std::int16_t index, int left, int top, int width, int height);
     forms::Label* AddLabel(std::int16_t index, const char* caption, int left, int top, int width, int height,
@@ -84,8 +86,10 @@ private:
     forms::CommandButton* endProgram_ = nullptr;
     forms::PictureBox* pictBox_ = nullptr;
     forms::TextBox* dispTxt_ = nullptr;
+    std::int16_t shownUnit_ = kUndefinedTimeUnit; // the unit the label under the plot shows
     RunRecord record_;
-    std::unique_ptr<LifeTableExport> export_;
+    LifeTableResults results_{record_, shownUnit_};
+    std::unique_ptr<forms::ResultsPresenter> presenter_;
 };
 
 } // namespace lifetable

@@ -1,8 +1,7 @@
 // Table texts and plot coordinates of a life-table run.
 #include "lifetablereport.h"
 
-#include "decimaltext.h"
-#include "numbertext.h"
+#include "celltext.h"
 #include "texttools.h"
 
 #include <cmath>
@@ -13,7 +12,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kColumnGap = "  ";
 constexpr int kColumnWidth = 12;
-constexpr int kStepWidth = 5;
 constexpr std::array<std::string_view, kCurveCount> kCurveColours = {"&H0", "&H000000FF", "&H00008000", "&H00004080"};
 } // namespace
 
@@ -24,11 +22,6 @@ std::string TableHeader()
     return header;
 }
 
-std::string ColumnText(double value, char decimalSeparator)
-{
-    return FixDecimalText(FormatFixed10(value, decimalSeparator));
-}
-
 std::string BlankColumn()
 {
     return Blanks(kColumnWidth);
@@ -36,10 +29,8 @@ std::string BlankColumn()
 
 std::string TableLine(std::int16_t step, const std::array<std::string, kCurveCount>& columns)
 {
-    const std::string number = NumberText(step);
-    std::string line = Blanks(kStepWidth - static_cast<int>(TextLength(number)));
+    std::string line = StepColumn(step);
     line.reserve(63);
-    line += number;
     for (const std::string& column : columns) {
         line += kColumnGap;
         line += column;

@@ -14,10 +14,7 @@ constexpr int kCurveCount = 4;
 // " Time     Curve 1 ... Curve 4" and CR LF: 61 characters.
 std::string TableHeader();
 
-// A curve's value as its column shows it: ten decimals, a point as
-// separator, 12 characters for a value from 0 to 1.
-std::string ColumnText(double value, char decimalSeparator);
-// The column of a curve that is not shown.
+// The column of a curve that is not shown; a shown one is its CellText.
 std::string BlankColumn();
 
 // The step number right-aligned in five columns, the four column texts each

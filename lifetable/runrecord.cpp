@@ -1,31 +1,25 @@
 // RunRecord: a life-table run's parameters and values.
 #include "runrecord.h"
 
-#include <utility>
-
 namespace lifetable {
 
-void RunRecord::Start(RunTexts texts, const Parameters& parameters, const std::array<bool, kCurveCount>& curves)
+void RunRecord::Start(const RunInputs& inputs)
 {
     Clear();
-    texts_ = std::move(texts);
-    parameters_ = parameters;
-    curves_ = curves;
+    inputs_ = inputs;
     // One allocation per run: the record must not slow the time loop.
-    if (parameters.simulationLength > 0)
-        steps_.reserve(static_cast<std::size_t>(parameters.simulationLength));
+    if (inputs.values.simulationLength > 0)
+        steps_.reserve(static_cast<std::size_t>(inputs.values.simulationLength));
 }
 
-void RunRecord::Add(std::int16_t step, const std::array<double, kCurveCount>& values)
+void RunRecord::Add(const StepValues& step)
 {
-    steps_.push_back({step, values});
+    steps_.push_back(step);
 }
 
 void RunRecord::Clear()
 {
-    texts_ = {};
-    parameters_ = {};
-    curves_ = {};
+    inputs_ = {};
     steps_.clear();
 }
 

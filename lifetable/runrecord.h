@@ -1,11 +1,12 @@
-// The results of the BRISEL run the window shows: the parameters as the run
-// read them (their field texts and values), which curves it showed, and the
-// four values of every step. Filled by the run step by step, emptied
-// whenever the outputs are cleared.
+// The record of a BRISEL run: its inputs (the parameters as values and as
+// field texts, the curves it showed, the time unit it was started with) and
+// the four values of every step. Made by the run; a window keeps the record
+// of the run it shows until its outputs are cleared.
 #pragma once
 
 #include "lifetablemodel.h"
 #include "lifetablereport.h"
+#include "runinputs.h"
 
 #include <array>
 #include <cstdint>
@@ -14,15 +15,6 @@
 
 namespace lifetable {
 
-// The five parameter fields' texts, as they showed them.
-struct RunTexts {
-    std::string wildMortality;
-    std::string captiveMortality;
-    std::string tGeneCount;
-    std::string mutationRate;
-    std::string simulationLength;
-};
-
 struct StepValues {
     std::int16_t step;
     std::array<double, kCurveCount> values; // Curves 1 to 4
@@ -30,22 +22,21 @@ struct StepValues {
 
 class RunRecord {
 public:
-    void Start(RunTexts texts, const Parameters& parameters, const std::array<bool, kCurveCount>& curves);
-    void Add(std::int16_t step, const std::array<double, kCurveCount>& values);
+    void Start(const RunInputs& inputs);
+    void Add(const StepValues& step);
     void Clear();
 
     // True while the record holds at least one step.
     bool Holds() const { return !steps_.empty(); }
-    const RunTexts& Texts() const { return texts_; }
-    const Parameters& Values() const { return parameters_; }
+    const RunInputs& Inputs() const { return inputs_; }
+    const ParameterTexts& Texts() const { return inputs_.texts; }
+    const Parameters& Values() const { return inputs_.values; }
     // The curves the run showed (their boxes were ticked at its start).
-    const std::array<bool, kCurveCount>& Curves() const { return curves_; }
+    const CurveSwitches& Curves() const { return inputs_.curves; }
     const std::vector<StepValues>& Steps() const { return steps_; }
 
 private:
-    RunTexts texts_;
-    Parameters parameters_;
-    std::array<bool, kCurveCount> curves_{};
+    RunInputs inputs_;
     std::vector<StepValues> steps_;
 };
 

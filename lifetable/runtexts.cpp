@@ -1,6 +1,7 @@
 // Texts of a recorded life-table run.
 #include "runtexts.h"
 
+#include "celltext.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
@@ -16,7 +17,7 @@ constexpr std::string_view kUndefinedUnit = "undefined";
 // As the table shows a value, whatever the locale's separator.
 std::string TableValue(double value)
 {
-    return ColumnText(value, '.');
+    return CellText(value, '.');
 }
 
 // A value with a few decimals, to be read out.
@@ -51,10 +52,9 @@ std::string RunDataText(const RunRecord& record, std::string_view unit)
 {
     if (!record.Holds())
         return {};
-    const RunTexts& texts = record.Texts();
-    std::string text = "# BRISEL: wild mortality " + texts.wildMortality + ", captive mortality " +
-        texts.captiveMortality + ", t genes " + texts.tGeneCount + ", mutation rate " + texts.mutationRate +
-        ", length " + texts.simulationLength + ", unit " + std::string(unit) + "\nTime";
+    const ParameterTexts& texts = record.Texts();
+    std::string text = "# BRISEL: wild mortality " + texts[0] + ", captive mortality " + texts[1] + ", t genes " +
+        texts[2] + ", mutation rate " + texts[3] + ", length " + texts[4] + ", unit " + std::string(unit) + "\nTime";
     for (int curve = 0; curve < kCurveCount; ++curve) {
         if (record.Curves()[static_cast<std::size_t>(curve)]) {
             text += '\t';

@@ -2,10 +2,13 @@
 // all four curves in the real window, next to the same steps, table text and
 // segment coordinates without a window, and the cost per step of 200 against
 // 1000 steps. Runs on whatever platform Qt is started on.
-#include "entryrules.h"
-#include "lifetableform.h"
-#include "lifetablemodel.h"
-#include "lifetablereport.h"
+#include "lifetable/entryrules.h"
+#include "lifetable/lifetableform.h"
+#include "lifetable/lifetablemodel.h"
+#include "lifetable/lifetablereport.h"
+#include "lifetable/modelrun.h"
+
+#include "celltext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,36 +34,53 @@ struct Segment {
     std::uint32_t colour;
 };
 
-// The run's own work, without a window: the model, the table text and the
-// four curves' segments, on the plot's real size.
+// What the window gets from a run, without a window: the table text and the
+// four curves' segments.
+class Tabulator : public lifetable::RunObserver {
+public:
+    Tabulator(std::int16_t length, float width, float height)
+        : length_(length)
+        , width_(width)
+        , height_(height)
+    {
+        previousY_[3] = static_cast<double>(height) - 1;
+    }
+    void Value(int curve, std::int16_t j, double value) override
+    {
+        const auto c = static_cast<std::size_t>(curve);
+        const double x = lifetable::StepX(j, length_, width_);
+        const double y = lifetable::ValueY(value, height_);
+        segments.push_back({static_cast<float>(previousX_[c]), static_cast<float>(previousY_[c]),
+                            static_cast<float>(x), static_cast<float>(y), lifetable::CurveColour(curve)});
+        previousX_[c] = x;
+        previousY_[c] = y;
+        columns_[c] = CellText(value, '.');
+    }
+    void StepDone(const lifetable::StepValues& step) override { table += lifetable::TableLine(step.step, columns_); }
+
+    std::string table = lifetable::TableHeader();
+    std::vector<Segment> segments;
+
+private:
+    std::int16_t length_;
+    float width_;
+    float height_;
+    std::array<double, 4> previousX_{}, previousY_{};
+    std::array<std::string, lifetable::kCurveCount> columns_;
+};
+
+// The run's own work, without a window: the model's run, the table text and
+// the four curves' segments, on the plot's real size.
 double RunWithoutWindow(std::int16_t length, float width, float height, std::size_t& sink)
 {
     QElapsedTimer clock;
     clock.start();
-    const lifetable::Parameters parameters{0.1, 0.01, 20, 0.00001, length};
-    lifetable::LifeTableModel model(parameters);
-    std::string table = lifetable::TableHeader();
-    std::vector<Segment> segments;
-    std::array<double, 4> previousX{}, previousY{0, 0, 0, static_cast<double>(height) - 1};
-    std::array<std::string, lifetable::kCurveCount> columns;
-    for (int step = 1; step <= length; ++step) {
-        const auto j = static_cast<std::int16_t>(step);
-        model.Step();
-        const std::array<double, 4> values = {model.WildSurvivors(), model.WildSurvivorsWithTGenes(),
-                                              model.CaptiveSurvivorsWithTGenes(), model.TGeneMortalityRate()};
-        for (std::size_t c = 0; c < 4; ++c) {
-            const double x = lifetable::StepX(j, length, width);
-            const double y = lifetable::ValueY(values[c], height);
-            segments.push_back({static_cast<float>(previousX[c]), static_cast<float>(previousY[c]),
-                                static_cast<float>(x), static_cast<float>(y),
-                                lifetable::CurveColour(static_cast<int>(c))});
-            previousX[c] = x;
-            previousY[c] = y;
-            columns[c] = lifetable::ColumnText(values[c], '.');
-        }
-        table += lifetable::TableLine(j, columns);
-    }
-    sink += table.size() + segments.size();
+    lifetable::RunInputs inputs;
+    inputs.values = {0.1, 0.01, 20, 0.00001, length};
+    inputs.curves = {true, true, true, true};
+    Tabulator tabulator(length, width, height);
+    const lifetable::RunRecord record = lifetable::Run(inputs, tabulator);
+    sink += tabulator.table.size() + tabulator.segments.size() + record.Steps().size();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 

@@ -1,13 +1,17 @@
 // The life-table model and its table texts, without a window: the recurrences
 // against an independent computation, the golden values of example set 1,
 // the zero wild share of long runs, the line format and the 1% mark.
-#include "lifetablemodel.h"
-#include "lifetablereport.h"
+#include "lifetable/lifetablemodel.h"
+#include "lifetable/lifetablereport.h"
+#include "lifetable/modelrun.h"
+
+#include "celltext.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace lifetable;
@@ -23,22 +27,48 @@ struct Row {
     double wild, wildWithTGenes, captiveWithTGenes, rate;
 };
 
-std::vector<Row> Run(const Parameters& p)
-{
-    LifeTableModel model(p);
-    std::vector<Row> rows;
-    for (int j = 1; j <= p.simulationLength; ++j) {
-        model.Step();
-        rows.push_back({model.WildSurvivors(), model.WildSurvivorsWithTGenes(), model.CaptiveSurvivorsWithTGenes(),
-                        model.TGeneMortalityRate()});
+// Everything a run tells its observer, in order, and each step's row.
+class Watcher : public RunObserver {
+public:
+    void Step(std::int16_t j) override { events.push_back("step " + std::to_string(j)); }
+    void Value(int curve, std::int16_t j, double value) override
+    {
+        events.push_back("curve " + std::to_string(curve + 1) + " " + std::to_string(j));
+        last[static_cast<std::size_t>(curve)] = value;
     }
-    return rows;
+    void StepDone(const StepValues& step) override
+    {
+        events.push_back("done " + std::to_string(step.step));
+        // Each value was told as it is now in the step.
+        if (step.values != last)
+            events.push_back("told other values");
+        rows.push_back({step.values[0], step.values[1], step.values[2], step.values[3]});
+    }
+
+    std::vector<std::string> events;
+    std::vector<Row> rows;
+    std::array<double, kCurveCount> last{};
+};
+
+RunInputs InputsOf(const Parameters& p)
+{
+    RunInputs inputs;
+    inputs.values = p;
+    inputs.curves = {true, true, true, true};
+    return inputs;
+}
+
+std::vector<Row> Rows(const Parameters& p)
+{
+    Watcher watcher;
+    lifetable::Run(InputsOf(p), watcher);
+    return watcher.rows;
 }
 
 std::string Columns(const Row& row)
 {
-    return ColumnText(row.wild, '.') + " " + ColumnText(row.wildWithTGenes, '.') + " "
-        + ColumnText(row.captiveWithTGenes, '.') + " " + ColumnText(row.rate, '.');
+    return CellText(row.wild, '.') + " " + CellText(row.wildWithTGenes, '.') + " "
+        + CellText(row.captiveWithTGenes, '.') + " " + CellText(row.rate, '.');
 }
 
 } // namespace
@@ -59,7 +89,7 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(QString, columns);
-        const auto rows = Run(Set(0.1, 0.01, 20, 0.00001, 70));
+        const auto rows = Rows(Set(0.1, 0.01, 20, 0.00001, 70));
         QCOMPARE(QString::fromStdString(Columns(rows[static_cast<std::size_t>(step - 1)])), columns);
     }
 
@@ -84,7 +114,7 @@ private slots:
         QFETCH(double, captive);
         QFETCH(int, genes);
         QFETCH(double, mutation);
-        const auto rows = Run(Set(wild, captive, static_cast<std::int16_t>(genes), mutation, 1000));
+        const auto rows = Rows(Set(wild, captive, static_cast<std::int16_t>(genes), mutation, 1000));
         double w = 1.0, wt = 1.0, ct = 1.0;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             w = (1 - wild) * w;
@@ -120,7 +150,7 @@ private slots:
     {
         QFETCH(double, wild);
         QFETCH(int, firstStepOfRateOne);
-        const auto rows = Run(Set(wild, 0.2, 0, 0.0001, 300));
+        const auto rows = Rows(Set(wild, 0.2, 0, 0.0001, 300));
         double captive = 1.0;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             captive = 0.8 * captive;
@@ -133,7 +163,7 @@ private slots:
 
     void tGeneSharesReachZeroAndStayThere()
     {
-        const auto rows = Run(Set(0.1, 0.01, 20, 0.00001, 200));
+        const auto rows = Rows(Set(0.1, 0.01, 20, 0.00001, 200));
         const auto firstZero = [&](auto share) {
             for (std::size_t k = 0; k < rows.size(); ++k) {
                 if (share(rows[k]) == 0) {
@@ -160,7 +190,7 @@ private slots:
     void aWildShareOfZeroLeavesNoNaN()
     {
         QFETCH(int, genes);
-        const auto rows = Run(Set(0.8, 0.3, static_cast<std::int16_t>(genes), 0.0001, 1000));
+        const auto rows = Rows(Set(0.8, 0.3, static_cast<std::int16_t>(genes), 0.0001, 1000));
         QCOMPARE(rows[461].wild > 0, true);
         QCOMPARE(rows[462].wild, 0.0);
         double captive = 1.0;
@@ -183,7 +213,7 @@ private slots:
         } else {
             QVERIFY(rows.back().captiveWithTGenes > 0);
         }
-        QCOMPARE(QString::fromStdString(ColumnText(0.0, '.')), QStringLiteral("0.0000000000"));
+        QCOMPARE(QString::fromStdString(CellText(0.0, '.')), QStringLiteral("0.0000000000"));
     }
 
     void tableLines_data()
@@ -205,10 +235,69 @@ private slots:
         std::array<std::string, kCurveCount> columns;
         const std::array<double, 4> values = {0.9, 0.8997777778, 0.9897777778, 0.0002222222};
         for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i] = shown ? ColumnText(values[i], ',') : BlankColumn();
+            columns[i] = shown ? CellText(values[i], ',') : BlankColumn();
         const std::string text = TableLine(static_cast<std::int16_t>(step), columns);
         QCOMPARE(text.size(), std::size_t(63));
         QCOMPARE(QString::fromStdString(text), line);
+    }
+
+    // The window draws each curve's segment right after its value, and the
+    // table line once the step has all four.
+    void runTellsEachValueInOrder()
+    {
+        Watcher watcher;
+        const RunRecord record = lifetable::Run(InputsOf(Set(0.1, 0.01, 20, 0.00001, 2)), watcher);
+        const std::vector<std::string> expected = {"step 1", "curve 1 1", "curve 2 1", "curve 3 1", "curve 4 1",
+                                                   "done 1", "step 2", "curve 1 2", "curve 2 2", "curve 3 2",
+                                                   "curve 4 2", "done 2"};
+        QCOMPARE(watcher.events, expected);
+        QCOMPARE(record.Steps().size(), std::size_t(2));
+        QCOMPARE(record.Steps()[1].values[2], watcher.rows[1].captiveWithTGenes);
+    }
+
+    void readInputs_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("genes");
+        QTest::addColumn<int>("length");
+        QTest::newRow("set 1") << QStringList{"0.1", "0.01", "20", "0.00001", "70"} << "" << 20 << 70;
+        QTest::newRow("counts rounded to even") << QStringList{"0.1", "0.01", "20.5", "0.00001", "70.5"} << "" << 20
+                                                << 70;
+        QTest::newRow("length missing") << QStringList{"0.1", "0.01", "20", "0.00001", ""}
+                                        << "One or more values are needed!" << 0 << 0;
+        QTest::newRow("blanks are missing") << QStringList{"  ", "0.01", "20", "0.00001", "70"}
+                                            << "One or more values are needed!" << 0 << 0;
+    }
+    void readInputs()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        QFETCH(int, genes);
+        QFETCH(int, length);
+        ParameterTexts entries;
+        for (int i = 0; i < kParameterCount; ++i)
+            entries[static_cast<std::size_t>(i)] = texts[i].toStdString();
+        const auto read = ReadInputs(entries, {true, false, true, false}, 2);
+        if (!message.isEmpty()) {
+            QCOMPARE(QString::fromStdString(std::get<std::string>(read)), message);
+            return;
+        }
+        const RunInputs& inputs = std::get<RunInputs>(read);
+        QCOMPARE(int(inputs.values.tGeneCount), genes);
+        QCOMPARE(int(inputs.values.simulationLength), length);
+        QCOMPARE(inputs.values.wildMortality, 0.1);
+        QCOMPARE(inputs.texts, entries);
+        QCOMPARE(inputs.curves, (CurveSwitches{true, false, true, false}));
+        QCOMPARE(inputs.timeUnit, std::int16_t(2));
+    }
+
+    void equalMortalityWarning()
+    {
+        const std::string warning = "Warning: mortality in the wild = mortality in captivity!";
+        QCOMPARE(EqualMortalityWarning({"0.1", "0.1", "", "", ""}), std::optional<std::string>(warning));
+        QCOMPARE(EqualMortalityWarning({"0.1", "0.10", "", "", ""}), std::optional<std::string>());
+        QCOMPARE(EqualMortalityWarning({" ", " ", "", "", ""}), std::optional<std::string>());
     }
 
     void tableHeader()

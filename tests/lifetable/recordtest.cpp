@@ -1,30 +1,28 @@
 // The record of a BRISEL run and its texts, without a window: the copied
 // data of the curves shown, the readout, and the plot's description.
-#include "lifetablemodel.h"
-#include "runrecord.h"
-#include "runtexts.h"
+#include "lifetable/lifetablemodel.h"
+#include "lifetable/modelrun.h"
+#include "lifetable/runrecord.h"
+#include "lifetable/runtexts.h"
 
 #include <QtTest>
 
 #include <string>
+#include <variant>
 
 using namespace lifetable;
 
 namespace {
 
-// Example set 1 run through the model for its 70 steps, curves as given.
-RunRecord ExampleSet1(const std::array<bool, kCurveCount>& curves)
+RunInputs Inputs(const ParameterTexts& texts, const CurveSwitches& curves)
 {
-    const Parameters parameters{0.1, 0.01, 20, 0.00001, 70};
-    RunRecord record;
-    record.Start({"0.1", "0.01", "20", "0.00001", "70"}, parameters, curves);
-    LifeTableModel model(parameters);
-    for (std::int16_t j = 1; j <= parameters.simulationLength; ++j) {
-        model.Step();
-        record.Add(j, {model.WildSurvivors(), model.WildSurvivorsWithTGenes(), model.CaptiveSurvivorsWithTGenes(),
-                       model.TGeneMortalityRate()});
-    }
-    return record;
+    return std::get<RunInputs>(ReadInputs(texts, curves, kUndefinedTimeUnit));
+}
+
+// Example set 1 run for its 70 steps, curves as given.
+RunRecord ExampleSet1(const CurveSwitches& curves)
+{
+    return Run(Inputs({"0.1", "0.01", "20", "0.00001", "70"}, curves));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -103,10 +101,9 @@ private slots:
                  std::string("Survivor curves over 70 days: no curve shown."));
 
         // Example set 6 runs 8 steps: the wild survivors stay above 1%.
-        const Parameters set6{0.076, 0, 100, 0.00001, 8};
         RunRecord shortRun;
-        shortRun.Start({"0.076", "0", "100", "0.00001", "8"}, set6, {true, true, false, true});
-        shortRun.Add(1, {0.924, 0.9, 1, 0.001});
+        shortRun.Start(Inputs({"0.076", "0", "100", "0.00001", "8"}, {true, true, false, true}));
+        shortRun.Add({1, {0.924, 0.9, 1, 0.001}});
         QVERIFY(PlotDescription(shortRun, "undefined").ends_with("do not fall to 1% within the run."));
     }
 };

@@ -4,7 +4,7 @@
 // being edited.
 #include "windowfixture.h"
 
-#include "lifetablereport.h"
+#include "lifetable/lifetablereport.h"
 
 #include "support/contextmenu.h"
 #include "support/readout.h"
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(data->hasImage() && data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
-        const QRect area = w.form->Export().FramedArea();
+        const QRect area = w.form->Presenter().FramedArea(0);
         QVERIFY(area.contains(w.form->PictBox()->geometry()));
         QVERIFY(area.contains(w.form->Lab(31)->geometry()) && area.contains(w.form->Lab(35)->geometry()));
         QCOMPARE(image.size(), area.size() * ratio);

@@ -4,7 +4,7 @@
 // second run.
 #include "windowfixture.h"
 
-#include "lifetablereport.h"
+#include "lifetable/lifetablereport.h"
 #include "numbertext.h"
 
 #include "support/assistivetechnology.h"

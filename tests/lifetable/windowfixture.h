@@ -2,8 +2,8 @@
 // shown, typing and leaving fields with key events, runs by a mouse click.
 #pragma once
 
-#include "entryrules.h"
-#include "lifetableform.h"
+#include "lifetable/entryrules.h"
+#include "lifetable/lifetableform.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // focus, the range check, the example sets, the time-unit options and End.
 #include "windowfixture.h"
 
-#include "lettercolumnlabel.h"
+#include "lifetable/lettercolumnlabel.h"
 #include "numbertext.h"
 
 #include <QAccessible>
