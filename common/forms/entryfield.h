@@ -41,6 +41,8 @@ public:
     void OnLostFocus(LostFocusHandler handler) { lostFocus_ = std::move(handler); }
 
     void Refresh();
+    // The clock that paces its repaints (tests let frames pass at once).
+    void SetRepaintClock(const RepaintClock& clock) { pacer_.SetClock(clock); }
 
 protected:
     bool event(QEvent* event) override;

@@ -5,7 +5,9 @@
 
 #include "menukey.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,6 +34,22 @@ QColor GuideColour()
 {
     return QColor(0, 0, 0, 96);
 }
+
+// Screen readers announce a plot as a chart, with its name and description,
+// not as a bare filler.
+QAccessibleInterface* PlotAccessible(const QString&, QObject* object)
+{
+    if (auto* plot = dynamic_cast<PictureBox*>(object))
+        return new QAccessibleWidget(plot, QAccessible::Chart);
+    return nullptr;
+}
+
+void InstallPlotAccessible()
+{
+    // Qt keeps the factories; one is enough for every plot of the program.
+    static const bool installed = (QAccessible::installFactory(PlotAccessible), true);
+    (void)installed;
+}
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -42,6 +60,7 @@ PictureBox::PictureBox(QWidget* parent)
     // leaves the field being edited as it is.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPlotAccessible();
 }
 
 float PictureBox::ScaleWidth() const
@@ -301,6 +320,11 @@ void PictureBox::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     menu.exec(event->globalPos());
+    // The menu may have closed with the pointer elsewhere (over the table
+    // where it opened, by Escape or an item): no leave event comes then, and
+    // the guide must not stay behind.
+    if (!rect().contains(mapFromGlobal(QCursor::pos())))
+        ShowGuide(std::nullopt);
     event->accept();
 }
 

@@ -61,6 +61,8 @@ public:
     const std::vector<DrawItem>& Record() const { return record_; }
 
     void Refresh();
+    // The clock that paces its repaints (tests let frames pass at once).
+    void SetRepaintClock(const RepaintClock& clock) { pacer_.SetClock(clock); }
 
     // The frame, the background and the whole record, drawn afresh in the
     // painter's coordinates with (0, 0) at the box's top-left corner: sharp

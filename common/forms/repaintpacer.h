@@ -12,11 +12,23 @@
 
 namespace forms {
 
+// A clock in milliseconds. The pacer reads the system's monotonic clock
+// unless it is given another, as tests do to let a frame pass at once.
+class RepaintClock {
+public:
+    virtual ~RepaintClock() = default;
+    virtual qint64 Milliseconds() const = 0;
+};
+
 class RepaintPacer {
 public:
     static constexpr qint64 kFrameMilliseconds = 16;
 
     RepaintPacer();
+
+    // From now on the pacer reads this clock, which must outlive it; its
+    // readings are exact, so a frame is due after exactly a frame.
+    void SetClock(const RepaintClock& clock);
 
     bool FrameDue() const { return !painted_ || Now() - lastPaint_ >= due_; }
 
@@ -49,12 +61,15 @@ private:
     // milliseconds) is small beside a frame.
     qint64 Now() const
     {
+        if (clock_)
+            return clock_->Milliseconds();
         timespec now;
-        clock_gettime(clock_, &now);
+        clock_gettime(systemClock_, &now);
         return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
     }
 
-    clockid_t clock_;
+    const RepaintClock* clock_ = nullptr; // none: the system's clock
+    clockid_t systemClock_;
     qint64 due_;  // a frame, plus the clock's resolution: never a repaint sooner than a frame
     qint64 lastPaint_ = 0;
     bool painted_ = false;

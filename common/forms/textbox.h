@@ -31,6 +31,8 @@ public:
     void SetBackColor(Colour colour);
     // Repaints at once, or within a frame of the last paint (see RepaintPacer).
     void Refresh();
+    // The clock that paces its repaints (tests let frames pass at once).
+    void SetRepaintClock(const RepaintClock& clock) { pacer_.SetClock(clock); }
 
     // Hands the widget the text it does not show yet. Runs by itself when a
     // repaint is due and once the program waits for input again.

@@ -7,6 +7,7 @@
 #include "forms/textbox.h"
 
 #include "support/paintlog.h"
+#include "support/testclock.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -269,9 +270,11 @@ void FormsTest::repaintAskedWithinAFrameIsServedByTheNextCall()
 {
     Fixture f;
     QVERIFY(f.Show());
+    TestClock clock;
+    f.box->SetRepaintClock(clock);
     PaintLog log(f.box->viewport(), [&] { return f.box->toPlainText(); });
-    constexpr int frame = int(forms::RepaintPacer::kFrameMilliseconds);
-    QTest::qWait(3 * frame);
+    QCoreApplication::processEvents();
+    clock.AdvanceFrames(3);
     log.paints.clear();
 
     // A run clears the table and repaints it, then asks again for the header
@@ -279,20 +282,23 @@ void FormsTest::repaintAskedWithinAFrameIsServedByTheNextCall()
     f.box->SetText("");
     f.box->Refresh();
     QCOMPARE(log.paints.size(), std::size_t(1));
+    clock.Advance(forms::RepaintPacer::kFrameMilliseconds - 1);
     f.box->SetText("Header\r\n");
     f.box->Refresh();
     QCOMPARE(log.paints.size(), std::size_t(1));
     f.box->AppendText("1\r\n");
     QCOMPARE(log.paints.size(), std::size_t(1)); // still within the frame
 
-    QThread::msleep(3 * frame); // a slow run (beyond a frame and a clock tick)
+    clock.Advance(1); // a slow run: the frame of the last paint has passed
     f.box->AppendText("2\r\n");
     QCOMPARE(log.paints.size(), std::size_t(2));
     QCOMPARE(log.paints.back(), QStringLiteral("Header\n1\n2\n"));
 
-    // Served once: later calls repaint nothing more.
-    for (int i = 0; i < 100; ++i)
+    // Served once: later calls repaint nothing more, however late.
+    for (int i = 0; i < 100; ++i) {
+        clock.AdvanceFrames(1);
         f.box->AppendText("3\r\n");
+    }
     QCOMPARE(log.paints.size(), std::size_t(2));
 }
 

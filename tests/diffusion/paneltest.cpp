@@ -3,6 +3,7 @@
 // results, End, and the captions and names a user sees or hears.
 #include "windowdriver.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -446,6 +447,19 @@ void PanelTest::accessibleNames()
         QVERIFY(!w.Field(i)->accessibleName().isEmpty());
     QCOMPARE(w.form->Plot(1)->accessibleName(), QStringLiteral("In all demes"));
     QCOMPARE(w.form->Table(0)->accessibleName(), QStringLiteral("In deme 1 table"));
+    // Words and roles for screen readers: the axis titles read as words, not
+    // as letters spaced apart, and the plots are charts.
+    for (const std::int16_t title : {label::Deme1AxisTitle, label::AllDemesAxisTitle}) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(w.form->Lab(title));
+        QVERIFY(access);
+        QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Frequency of C"));
+    }
+    for (std::int16_t k = 0; k < 2; ++k) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(w.form->Plot(k));
+        QVERIFY(access);
+        QCOMPARE(access->role(), QAccessible::Chart);
+        QCOMPARE(access->text(QAccessible::Name), w.form->Plot(k)->accessibleName());
+    }
 }
 
 QTEST_MAIN(PanelTest)

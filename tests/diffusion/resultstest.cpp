@@ -9,7 +9,11 @@
 #include "support/contextmenu.h"
 #include "support/readout.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 using namespace diffusion;
 
@@ -145,6 +149,49 @@ private slots:
         w.ClickStart();
         QCOMPARE(readout::At(w.form->Plot(1), middle), QString());
         QVERIFY(!w.form->Plot(1)->GuideX());
+    }
+
+    void guideGoesWhenTheMenuClosesOffThePlot_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("an item") << int(Qt::Key_D);
+    }
+    // A menu opened near the plot's right edge covers the table; however it
+    // closes with the pointer there, the guide goes with the pointer.
+    void guideGoesWhenTheMenuClosesOffThePlot()
+    {
+        QFETCH(int, key);
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.ClickStart();
+        forms::PictureBox* plot = w.form->Plot(0);
+        const int x = int(plot->ScaleWidth()) - 2;
+        QVERIFY(!readout::At(plot, x).isEmpty());
+        QVERIFY(plot->GuideX());
+        forms::TextBox* table = w.form->Table(0);
+        const QPoint overTable = table->mapToGlobal(table->rect().center());
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            opened = true;
+            QCursor::setPos(overTable);
+            QTest::keyClick(menu, static_cast<Qt::Key>(key));
+        });
+        // The menu of a right-click there: the button's release has come
+        // before the pointer moves on, as on screen.
+        const QPoint at(1 + x, plot->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, plot->mapToGlobal(at));
+        QCoreApplication::sendEvent(plot, &click);
+        QCoreApplication::processEvents();
+        QVERIFY(opened);
+        QVERIFY(!plot->GuideX());
+        // Back over the plot, the guide shows again.
+        QVERIFY(!readout::At(plot, x).isEmpty());
+        QVERIFY(plot->GuideX());
     }
 
     void descriptionsSummariseTheRun()

@@ -330,6 +330,9 @@ void RunTest::runReadsOnlyValuesWithinTheirRanges()
     QCOMPARE(w.Text(field::GenerationCount), std::string("5000"));
     QCOMPARE(w.Text(field::SPrime), std::string("0.02"));
     QVERIFY(w.messages.empty());
+    // The axis ends name the count the run has, as leaving the field would.
+    QCOMPARE(w.form->Lab(label::Deme1GenerationEnd)->text(), QStringLiteral("5000"));
+    QCOMPARE(w.form->Lab(label::AllDemesGenerationEnd)->text(), QStringLiteral("5000"));
     for (std::int16_t k = 0; k < 2; ++k) {
         const std::vector<std::string> lines = w.TableLines(k);
         QCOMPARE(lines.size(), std::size_t(5001));

@@ -9,8 +9,8 @@
 
 #include "support/assistivetechnology.h"
 #include "support/paintlog.h"
+#include "support/testclock.h"
 
-#include <QThread>
 
 #include <cmath>
 
@@ -371,6 +371,8 @@ private slots:
         QCOMPARE(w.Text(0), QStringLiteral("0.01"));
         QCOMPARE(w.Text(2), QStringLiteral("500"));
         QCOMPARE(w.Text(4), QStringLiteral("1000"));
+        // The axis end names the length the run has, as leaving the field would.
+        QCOMPARE(w.form->Lab(lifetable::kAxisEndLabel)->text(), QStringLiteral("1000"));
         // The warning compares what the run reads: both mortalities are 0.01.
         QCOMPARE(w.messages, std::vector<std::string>{kWarning});
         QCOMPARE(Lines(w.Table()).size(), std::size_t(1001));
@@ -387,6 +389,9 @@ private slots:
         QVERIFY(w.Show());
         w.LoadExample("1");
         forms::EntryField* counter = w.Field(kStepCounterIndex);
+        TestClock clock;
+        counter->SetRepaintClock(clock);
+        w.form->DispTxt()->SetRepaintClock(clock);
         PaintLog table(w.form->DispTxt()->viewport(), [&] {
             return QString::fromStdString(counter->Text()) + QLatin1Char('|') + w.form->DispTxt()->toPlainText();
         });
@@ -395,11 +400,12 @@ private slots:
         PaintLog slow(counter, [&] {
             if (!slowed && counter->Text() == "1") {
                 slowed = true;
-                QThread::msleep(3 * forms::RepaintPacer::kFrameMilliseconds);
+                clock.AdvanceFrames(3);
             }
             return QString();
         });
-        QTest::qWait(3 * forms::RepaintPacer::kFrameMilliseconds);
+        QCoreApplication::processEvents();
+        clock.AdvanceFrames(3);
         table.paints.clear();
         w.ClickStart();
         QVERIFY(slowed);

@@ -189,6 +189,15 @@ private slots:
         QVERIFY(!w.Field(kStepCounterIndex)->accessibleName().isEmpty());
         QCOMPARE(w.form->PictBox()->accessibleName(), QStringLiteral("Survivor curves"));
         QCOMPARE(w.form->DispTxt()->accessibleName(), QStringLiteral("Life table"));
+        // Words and roles for screen readers: the axis title reads as a word,
+        // not as letters spaced apart, and the plot is a chart.
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(w.form->Lab(lifetable::kSurvivorsTitle));
+        QVERIFY(title);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Survivors"));
+        QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(w.form->PictBox());
+        QVERIFY(plot);
+        QCOMPARE(plot->role(), QAccessible::Chart);
+        QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Survivor curves"));
     }
 
     // The order of the window's focus column: the plot and the table take
