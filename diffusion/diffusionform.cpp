@@ -98,6 +98,7 @@ void DiffusionForm::MakePresenter()
     outputs.push_back({Plot(0), Table(0), frame({4, label::Deme1AxisTitle, 2, 21, 22, label::Deme1GenerationEnd})});
     outputs.push_back(
         {Plot(1), Table(1), frame({5, label::AllDemesAxisTitle, 3, 25, 26, label::AllDemesGenerationEnd})});
+    results_.SetPlots({Plot(0), Plot(1)});
     presenter_ = std::make_unique<forms::ResultsPresenter>(*this, results_, std::move(outputs));
 }
 

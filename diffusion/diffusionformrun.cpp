@@ -48,6 +48,7 @@ void DiffusionForm::StartClick()
         return;
     }
     const RunInputs& inputs = std::get<RunInputs>(read);
+    results_.RunStarting(inputs.generations);
     WriteTableHeaders(inputs.demes);
     RunView view(*this);
     record_ = Run(inputs, view);
@@ -118,6 +119,7 @@ void DiffusionForm::ReportGeneration(const std::int16_t& k, std::int16_t g, cons
 void DiffusionForm::ForgetRun()
 {
     record_.Clear();
+    results_.RunCleared();
     presenter_->ShowRecord();
 }
 

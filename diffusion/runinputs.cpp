@@ -1,6 +1,7 @@
 // Reading a run's inputs from the entry texts.
 #include "runinputs.h"
 
+#include "decimaltext.h"
 #include "numbertext.h"
 #include "texttools.h"
 
@@ -13,11 +14,18 @@ bool IsDemeField(std::int16_t index)
     return index >= field::FirstDeme && index <= field::LastDeme;
 }
 
+// A text's value as the entry panel reads it: in its decimal text, so that a
+// decimal comma counts as the point it stands for.
+double ValueOf(std::string_view text)
+{
+    return ParseNumber(FixDecimalText(TrimText(text)));
+}
+
 } // namespace
 
 std::int16_t DemesInUse(std::string_view demeCountText)
 {
-    return DemesInRun(RoundToCount(ParseNumber(demeCountText)));
+    return DemesInRun(RoundToCount(ValueOf(demeCountText)));
 }
 
 bool FieldInUse(std::int16_t index, std::int16_t demesInUse)
@@ -42,12 +50,12 @@ std::variant<RunInputs, std::string> ReadInputs(const FieldTexts& texts)
     RunInputs inputs;
     inputs.demes = n;
     for (std::int16_t d = 1; d <= n; ++d)
-        inputs.starting[static_cast<std::size_t>(d)] = ParseNumber(text(d));
-    inputs.f = ParseNumber(text(field::DiffusionRate));
-    inputs.selection.SPrime = ParseNumber(text(field::SPrime));
-    inputs.selection.MLC = ParseNumber(text(field::MLC));
-    inputs.selection.S = ParseNumber(text(field::SValue));
-    inputs.generations = RoundToCount(ParseNumber(text(field::GenerationCount)));
+        inputs.starting[static_cast<std::size_t>(d)] = ValueOf(text(d));
+    inputs.f = ValueOf(text(field::DiffusionRate));
+    inputs.selection.SPrime = ValueOf(text(field::SPrime));
+    inputs.selection.MLC = ValueOf(text(field::MLC));
+    inputs.selection.S = ValueOf(text(field::SValue));
+    inputs.generations = RoundToCount(ValueOf(text(field::GenerationCount)));
     inputs.texts = texts;
     return inputs;
 }

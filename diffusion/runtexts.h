@@ -1,6 +1,7 @@
 // A QUORDA run's results as texts that leave the window: the tab-separated
 // data of one output, the readout of one generation, and a plot's summary in
-// words for screen readers.
+// words for screen readers; each with the runs kept for comparison after the
+// current one.
 #pragma once
 
 #include "runrecord.h"
@@ -8,12 +9,32 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace diffusion {
 
+// The runs kept beside the current one, by their numbers (1 to 4).
+struct KeptRun {
+    std::size_t number;
+    const RunRecord* record;
+};
+using KeptRunList = std::vector<KeptRun>;
+
+// Every input as the run used it, named as the copied data names it:
+// "demes 2", "start 0.75, 0", "f 0.01" (with more than one deme), "S' 0.01",
+// "ML[C] 0.9", "S 0.3", "generations 500". Written from the values the run
+// read, so that a reader can repeat the run from them.
+std::vector<std::string> ParameterItems(const RunInputs& inputs);
+
+// The name of a kept run: its number and the inputs in which it differs from
+// reference, "1 (f 0.1)".
+std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference);
+
 // The parameters' line, a header and one row per generation, every line
-// ended by LF; the values exactly as the tables show them.
-std::string RunDataText(const RunRecord& record, int output);
+// ended by LF; the values exactly as the tables show them. Each kept run that
+// holds the output adds its own # line and its columns, aligned by
+// generation; without a current run, the kept runs alone.
+std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept = {});
 
 // The generation of the output whose point lies nearest to the inner x of a
 // plot of inner width w, as an index into the output's generations; none
@@ -23,8 +44,14 @@ std::optional<std::size_t> NearestGeneration(const RunRecord& record, int output
 // "Generation 250: C 0.9123456789".
 std::string ReadoutText(const GenerationValues& values);
 
+// The readout at generation g: the current run's line (or "Generation g"
+// without one), then a line for each kept run that reaches g,
+// "1 (f 0.1): C 0.9876543210".
+std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, const KeptRunList& kept);
+
 // What the output's plot shows, over how many generations, where its curve
-// starts and ends; "Empty" while it shows no run.
-std::string PlotDescription(const RunRecord& record, int output);
+// starts and ends; "Empty" while it shows no run. A sentence follows for
+// each kept run: how it differs and where it ends.
+std::string PlotDescription(const RunRecord& record, int output, const KeptRunList& kept = {});
 
 } // namespace diffusion

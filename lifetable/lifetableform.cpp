@@ -36,6 +36,7 @@ struct CheckPlace {
     const char* caption;
     int top, height;
 };
+// The captions are the program's own, "without the effect t genes" included.
 constexpr std::array<CheckPlace, 4> kCurveBoxes = {{
     {"Show life table in the wild, with constant extrinsic mortality and without the effect t genes (Curve 1, in "
      "black) and mark when survivors in the wild are 1% (in black)",
@@ -75,6 +76,7 @@ void LifeTableForm::MakePresenter()
     std::vector<QWidget*> frame;
     for (const std::int16_t label : {30, 31, 32, 33, 34, 35})
         frame.push_back(lab_.at(static_cast<std::size_t>(label)));
+    results_.SetPlot(pictBox_);
     presenter_ = std::make_unique<forms::ResultsPresenter>(
         *this, results_, std::vector<forms::ResultsOutput>{{pictBox_, dispTxt_, std::move(frame)}});
     // The description names the unit that the label under the plot shows.
@@ -135,6 +137,7 @@ void LifeTableForm::BuildEntryPanel()
 
 void LifeTableForm::BuildOptionsAndCurves()
 {
+    // "unity" is the program's own word.
     AddLabel(5, "Select time unity label ...", 120, 3315, 1905, 375);
     for (std::int16_t i = 0; i < kTimeUnitCount; ++i) {
         const OptionPlace& place = kOptions[static_cast<std::size_t>(i)];

@@ -116,6 +116,7 @@ void LifeTableForm::StartClick()
         return;
     }
     const RunInputs& inputs = std::get<RunInputs>(read);
+    results_.RunStarting(inputs.values.simulationLength);
 
     dispTxt_->SetText(TableHeader());
     dispTxt_->Refresh();
@@ -156,6 +157,7 @@ void LifeTableForm::ClearRunOutputs()
 void LifeTableForm::ForgetRun()
 {
     record_.Clear();
+    results_.RunCleared();
     presenter_->ShowRecord();
 }
 

@@ -1,10 +1,22 @@
 // Reading a life-table run's inputs from the entry texts.
 #include "runinputs.h"
 
+#include "decimaltext.h"
 #include "numbertext.h"
 #include "texttools.h"
 
 namespace lifetable {
+
+namespace {
+
+// A text's value as the entry panel reads it: in its decimal text, so that a
+// decimal comma counts as the point it stands for.
+double ValueOf(std::string_view text)
+{
+    return ParseNumber(FixDecimalText(TrimText(text)));
+}
+
+} // namespace
 
 std::optional<std::string> EqualMortalityWarning(const ParameterTexts& texts)
 {
@@ -21,11 +33,11 @@ std::variant<RunInputs, std::string> ReadInputs(const ParameterTexts& texts, con
             return std::string("One or more values are needed!");
     }
     RunInputs inputs;
-    inputs.values.wildMortality = ParseNumber(texts[0]);
-    inputs.values.captiveMortality = ParseNumber(texts[1]);
-    inputs.values.tGeneCount = RoundToCount(ParseNumber(texts[2]));
-    inputs.values.mutationRate = ParseNumber(texts[3]);
-    inputs.values.simulationLength = RoundToCount(ParseNumber(texts[4]));
+    inputs.values.wildMortality = ValueOf(texts[0]);
+    inputs.values.captiveMortality = ValueOf(texts[1]);
+    inputs.values.tGeneCount = RoundToCount(ValueOf(texts[2]));
+    inputs.values.mutationRate = ValueOf(texts[3]);
+    inputs.values.simulationLength = RoundToCount(ValueOf(texts[4]));
     inputs.texts = texts;
     inputs.curves = curves;
     inputs.timeUnit = TimeUnitWord(timeUnit) ? timeUnit : kUndefinedTimeUnit;

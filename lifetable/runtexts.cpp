@@ -2,6 +2,8 @@
 #include "runtexts.h"
 
 #include "celltext.h"
+#include "comparetexts.h"
+#include "entryrules.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
@@ -38,6 +40,20 @@ std::string AtTime(const std::string& time, std::string_view unit)
     return unit == kUndefinedUnit ? "at time " + time : "at " + time + " " + std::string(unit);
 }
 
+std::string Number(double value)
+{
+    return NumberText(value, '.');
+}
+
+// The run that kept runs are compared with: the current one, or else the
+// most recent kept run.
+const RunInputs* Reference(const RunRecord& record, const KeptRunList& kept)
+{
+    if (record.Holds())
+        return &record.Inputs();
+    return kept.empty() ? nullptr : &kept.back().record->Inputs();
+}
+
 } // namespace
 
 std::string_view CurveName(int curve)
@@ -48,32 +64,92 @@ std::string_view CurveName(int curve)
     return names.at(static_cast<std::size_t>(curve));
 }
 
-std::string RunDataText(const RunRecord& record, std::string_view unit)
+namespace {
+
+DataColumns ColumnsOf(const RunRecord& record, const std::string& prefix)
 {
-    if (!record.Holds())
-        return {};
-    const ParameterTexts& texts = record.Texts();
-    std::string text = "# BRISEL: wild mortality " + texts[0] + ", captive mortality " + texts[1] + ", t genes " +
-        texts[2] + ", mutation rate " + texts[3] + ", length " + texts[4] + ", unit " + std::string(unit) + "\nTime";
+    DataColumns columns;
     for (int curve = 0; curve < kCurveCount; ++curve) {
-        if (record.Curves()[static_cast<std::size_t>(curve)]) {
-            text += '\t';
-            text += CurveName(curve);
-        }
+        if (record.Curves()[static_cast<std::size_t>(curve)])
+            columns.headers.push_back(prefix + std::string(CurveName(curve)));
     }
-    text += '\n';
-    text.reserve(text.size() + record.Steps().size() * 54);
+    columns.rows.reserve(record.Steps().size());
     for (const StepValues& step : record.Steps()) {
-        text += NumberText(step.step);
+        std::vector<std::string> row;
+        row.reserve(columns.headers.size());
         for (std::size_t curve = 0; curve < step.values.size(); ++curve) {
-            if (!record.Curves()[curve])
-                continue;
-            text += '\t';
-            text += TableValue(step.values[curve]);
+            if (record.Curves()[curve])
+                row.push_back(TableValue(step.values[curve]));
         }
-        text += '\n';
+        columns.rows.push_back(std::move(row));
+    }
+    return columns;
+}
+
+// " Wild 0.9000000000, Wild with t genes 0.8997777778": the curves the run
+// showed, ten decimals, or as many as given.
+std::string CurveValues(const RunRecord& record, const StepValues& step, int decimals = 10)
+{
+    std::string text;
+    for (int curve = 0; curve < kCurveCount; ++curve) {
+        const auto c = static_cast<std::size_t>(curve);
+        if (!record.Curves()[c])
+            continue;
+        text += text.empty() ? " " : ", ";
+        text += CurveName(curve);
+        text += ' ';
+        text += decimals == 10 ? TableValue(step.values[c]) : SpokenValue(step.values[c], decimals);
     }
     return text;
+}
+
+} // namespace
+
+std::vector<std::string> ParameterItems(const RunInputs& inputs)
+{
+    const Parameters& p = inputs.values;
+    return {"wild mortality " + Number(p.wildMortality), "captive mortality " + Number(p.captiveMortality),
+            "t genes " + NumberText(p.tGeneCount), "mutation rate " + Number(p.mutationRate),
+            "length " + NumberText(p.simulationLength)};
+}
+
+std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
+{
+    return KeptRunName(kept.number,
+                       DifferingParameters(ParameterItems(kept.record->Inputs()), ParameterItems(reference)));
+}
+
+std::string OnePercentLine(const RunRecord& record, std::string_view unit)
+{
+    const Parameters& parameters = record.Values();
+    const double t = OnePercentTime(parameters.wildMortality);
+    if (std::isfinite(t) && t <= parameters.simulationLength)
+        return "# wild survivors reach 1% " + AtTime(SpokenValue(t, 4), unit);
+    return "# wild survivors do not reach 1% within the run";
+}
+
+std::string RunDataText(const RunRecord& record, std::string_view unit, const KeptRunList& kept)
+{
+    std::vector<DataColumns> sets;
+    std::string text;
+    if (record.Holds()) {
+        text = "# BRISEL: " + JoinParameters(ParameterItems(record.Inputs())) + ", unit " + std::string(unit) + "\n";
+        if (record.Curves()[0])
+            text += OnePercentLine(record, unit) + "\n";
+        sets.push_back(ColumnsOf(record, ""));
+    }
+    for (const KeptRun& run : kept) {
+        if (sets.empty())
+            text = "# BRISEL: kept runs\n";
+        const std::string number = std::to_string(run.number);
+        const std::string_view keptUnit = TimeUnitWord(run.record->Inputs().timeUnit).value_or(kUndefinedUnit);
+        text += "# " + number + ": " + JoinParameters(ParameterItems(run.record->Inputs())) + ", unit " +
+            std::string(keptUnit) + "\n";
+        sets.push_back(ColumnsOf(*run.record, number + ": "));
+    }
+    if (sets.empty())
+        return {};
+    return text + MergedTable("Time", sets);
 }
 
 std::optional<std::size_t> NearestStep(const RunRecord& record, float x, float w)
@@ -105,10 +181,13 @@ std::string ReadoutText(const RunRecord& record, std::size_t index, std::string_
     return text;
 }
 
-std::string PlotDescription(const RunRecord& record, std::string_view unit)
+namespace {
+
+// The current run's part of the description; empty without one.
+std::string CurrentDescription(const RunRecord& record, std::string_view unit)
 {
     if (!record.Holds())
-        return "Empty";
+        return {};
     const Parameters& parameters = record.Values();
     std::string text = "Survivor curves over " + Duration(NumberText(parameters.simulationLength), unit);
     const StepValues& last = record.Steps().back();
@@ -138,6 +217,48 @@ std::string PlotDescription(const RunRecord& record, std::string_view unit)
             text += " The wild survivors do not fall to 1% within the run.";
     }
     return text;
+}
+
+} // namespace
+
+std::string ReadoutText(const RunRecord& record, std::int16_t step, std::string_view unit, const KeptRunList& kept)
+{
+    std::string text;
+    if (record.Holds() && step >= 1 && static_cast<std::size_t>(step) <= record.Steps().size()) {
+        text = ReadoutText(record, static_cast<std::size_t>(step - 1), unit);
+    } else {
+        text = "Time " + NumberText(step);
+        if (unit != kUndefinedUnit)
+            text += " " + std::string(unit);
+    }
+    const RunInputs* reference = Reference(record, kept);
+    for (const KeptRun& run : kept) {
+        const auto& steps = run.record->Steps();
+        if (step < 1 || static_cast<std::size_t>(step) > steps.size())
+            continue;
+        text += '\n';
+        text += KeptRunLabel(run, *reference);
+        text += ':';
+        text += CurveValues(*run.record, steps[static_cast<std::size_t>(step - 1)]);
+    }
+    return text;
+}
+
+std::string PlotDescription(const RunRecord& record, std::string_view unit, const KeptRunList& kept)
+{
+    std::string text = CurrentDescription(record, unit);
+    const RunInputs* reference = Reference(record, kept);
+    for (const KeptRun& run : kept) {
+        if (!run.record->Holds())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += "Kept run " + KeptRunLabel(run, *reference) + " ends at " +
+            (unit == kUndefinedUnit ? "time " + NumberText(run.record->Steps().back().step)
+                                    : NumberText(run.record->Steps().back().step) + " " + std::string(unit)) +
+            ":" + CurveValues(*run.record, run.record->Steps().back(), 4) + ".";
+    }
+    return text.empty() ? "Empty" : text;
 }
 
 } // namespace lifetable

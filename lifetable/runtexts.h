@@ -10,17 +10,41 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lifetable {
+
+// The runs kept beside the current one, by their numbers (1 to 4).
+struct KeptRun {
+    std::size_t number;
+    const RunRecord* record;
+};
+using KeptRunList = std::vector<KeptRun>;
 
 // "Wild", "Wild with t genes", "Captive with t genes",
 // "Mortality rate due to t genes" for Curves 1 to 4.
 std::string_view CurveName(int curve);
 
-// The parameters' line, a header and one row per step with a column per
-// curve shown, every line ended by LF; the values exactly as the table shows
-// them.
-std::string RunDataText(const RunRecord& record, std::string_view unit);
+// Every parameter as the run used it, named as the copied data names it:
+// "wild mortality 0.1", "captive mortality 0.01", "t genes 20",
+// "mutation rate 0.00001", "length 70". Written from the values the run read,
+// so that a reader can repeat the run from them.
+std::vector<std::string> ParameterItems(const RunInputs& inputs);
+
+// The name of a kept run: its number and the parameters in which it differs
+// from reference, "1 (t genes 10)".
+std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference);
+
+// "# wild survivors reach 1% at time 43.7087", or that they do not within
+// the run.
+std::string OnePercentLine(const RunRecord& record, std::string_view unit);
+
+// The parameters' line (and, with Curve 1 shown, the 1% line), a header and
+// one row per step with a column per curve shown, every line ended by LF; the
+// values exactly as the table shows them. Each kept run adds its own # line
+// and its columns, aligned by step; without a current run, the kept runs
+// alone.
+std::string RunDataText(const RunRecord& record, std::string_view unit, const KeptRunList& kept = {});
 
 // The step whose x lies nearest to the inner x of a plot of inner width w,
 // as an index into the steps; none while the record is empty.
@@ -30,9 +54,15 @@ std::optional<std::size_t> NearestStep(const RunRecord& record, float x, float w
 // with its name and value.
 std::string ReadoutText(const RunRecord& record, std::size_t index, std::string_view unit);
 
+// The readout at a step: the current run's lines (or "Time 35" alone
+// without one), then a line for each kept run that reaches the step,
+// "1 (t genes 10): Wild 0.9000000000, Wild with t genes 0.8997777778".
+std::string ReadoutText(const RunRecord& record, std::int16_t step, std::string_view unit, const KeptRunList& kept);
+
 // What the plot shows, over how many units of time, where each curve shown
 // starts and ends, and when the wild survivors reach 1%; "Empty" while it
 // shows no run.
-std::string PlotDescription(const RunRecord& record, std::string_view unit);
+// A sentence follows for each kept run: how it differs and where it ends.
+std::string PlotDescription(const RunRecord& record, std::string_view unit, const KeptRunList& kept = {});
 
 } // namespace lifetable

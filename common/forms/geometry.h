@@ -21,6 +21,18 @@ constexpr Colour RgbColour(int red, int green, int blue)
 
 QColor ToQColor(Colour colour);
 
+// Each channel halfway between a and b: a curve's colour paled towards a
+// background.
+constexpr Colour HalfwayColour(Colour a, Colour b)
+{
+    Colour mixed = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const Colour sum = ((a >> shift) & 0xFF) + ((b >> shift) & 0xFF);
+        mixed |= ((sum + 1) / 2) << shift;
+    }
+    return mixed;
+}
+
 int TwipsToPixels(int twips);
 QRect TwipsRect(int left, int top, int width, int height);
 

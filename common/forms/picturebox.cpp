@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -77,6 +78,7 @@ void PictureBox::Cls()
 {
     record_.clear();
     drawn_ = 0;
+    // Back to the background and the layer: EnsureImage starts from them.
     image_ = QImage();
     currentX_ = 0;
     currentY_ = 0;
@@ -91,9 +93,90 @@ void PictureBox::SetBackColor(Colour colour)
     if (colour == backColor_)
         return;
     backColor_ = colour;
-    image_ = QImage();
-    drawn_ = 0;
+    DropImages();
     update();
+}
+
+void PictureBox::DropImages()
+{
+    image_ = QImage();
+    layerImage_ = QImage();
+    drawn_ = 0;
+}
+
+void PictureBox::SetLayer(std::vector<LayerCurve> curves)
+{
+    layer_ = std::move(curves);
+    PlaceLayerLabels();
+    DropImages();
+    update();
+}
+
+QFont PictureBox::LabelFont() const
+{
+    QFont small = FontAtPoints(font().family(), 6.5);
+    small.setStyleHint(QFont::SansSerif);
+    return small;
+}
+
+void PictureBox::PlaceLayerLabels()
+{
+    layerLabels_.assign(layer_.size(), QRectF());
+    const QFontMetricsF metrics(LabelFont());
+    const QRectF inner(0, 0, ScaleWidth(), ScaleHeight());
+    std::vector<QRectF> placed;
+    for (std::size_t i = 0; i < layer_.size(); ++i) {
+        const LayerCurve& curve = layer_[i];
+        if (curve.label.empty() || curve.points.empty())
+            continue;
+        const QSizeF size(metrics.horizontalAdvance(QString::fromStdString(curve.label)) + 2, metrics.height());
+        // Just left of the curve's end and above it; further up or down by
+        // whole lines until it overlaps no label placed before it.
+        const QPointF end = curve.points.back();
+        const QPointF first(end.x() - size.width() - 2, end.y() - size.height());
+        QRectF chosen;
+        for (int step = 0; step < 64; ++step) {
+            const int lines = (step + 1) / 2 * (step % 2 == 1 ? 1 : -1);
+            QRectF candidate(first + QPointF(0, lines * size.height()), size);
+            candidate.moveLeft(std::clamp(candidate.left(), inner.left(), std::max(inner.left(), inner.right() - size.width())));
+            candidate.moveTop(std::clamp(candidate.top(), inner.top(), std::max(inner.top(), inner.bottom() - size.height())));
+            const bool free = std::none_of(placed.begin(), placed.end(),
+                                           [&](const QRectF& other) { return other.intersects(candidate); });
+            if (free || step == 63) {
+                chosen = candidate;
+                break;
+            }
+        }
+        placed.push_back(chosen);
+        layerLabels_[i] = chosen;
+    }
+}
+
+void PictureBox::DrawLayer(QPainter& painter) const
+{
+    if (layer_.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+    for (const LayerCurve& curve : layer_) {
+        if (curve.points.size() < 2)
+            continue;
+        QPen pen(ToQColor(LayerColour(curve)), 1.0, Qt::DashLine);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawPolyline(curve.points.data(), static_cast<int>(curve.points.size()));
+    }
+    painter.setFont(LabelFont());
+    const QFontMetricsF metrics(LabelFont());
+    for (std::size_t i = 0; i < layer_.size(); ++i) {
+        if (layerLabels_[i].isEmpty())
+            continue;
+        painter.setPen(ToQColor(LayerColour(layer_[i])));
+        painter.drawText(QPointF(layerLabels_[i].left() + 0.5, layerLabels_[i].top() - 0.5 + metrics.ascent()),
+                         QString::fromStdString(layer_[i].label));
+    }
+    painter.restore();
 }
 
 void PictureBox::Line(float x, float y)
@@ -135,8 +218,7 @@ void PictureBox::Refresh()
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    image_ = QImage();
-    drawn_ = 0;
+    DropImages();
     QWidget::resizeEvent(event);
 }
 
@@ -148,9 +230,17 @@ void PictureBox::EnsureImage()
                        static_cast<int>(std::ceil(inner.height() * ratio)));
     if (!image_.isNull() && image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
-    image_ = QImage(pixels, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(ToQColor(backColor_));
+    if (layerImage_.isNull() || layerImage_.size() != pixels || layerImage_.devicePixelRatio() != ratio) {
+        layerImage_ = QImage(pixels, QImage::Format_RGB32);
+        layerImage_.setDevicePixelRatio(ratio);
+        layerImage_.fill(ToQColor(backColor_));
+        if (!layer_.empty() && !layerImage_.isNull()) {
+            QPainter painter(&layerImage_);
+            DrawLayer(painter);
+        }
+    }
+    // Shared until the first item is drawn into it.
+    image_ = layerImage_;
     drawn_ = 0;
 }
 
@@ -193,6 +283,7 @@ void PictureBox::PaintFace(QPainter& painter) const
     painter.fillRect(inner, ToQColor(backColor_));
     painter.setClipRect(inner, Qt::IntersectClip);
     painter.translate(kBorder, kBorder);
+    DrawLayer(painter);
     DrawItems(painter, 0, record_.size());
     painter.restore();
 }

@@ -1,4 +1,5 @@
-// The plot area: a retained drawing in pixel scale. Everything drawn since the
+// The plot area: a retained drawing in pixel scale, over a layer of earlier
+// runs' curves that a user keeps for comparison. Everything drawn since the
 // last Cls is kept as a record (segments and texts with their colours), which
 // tests read and from which the backing image is drawn again whenever the
 // screen's pixel ratio changes. The image is sized by the device pixel ratio,
@@ -12,6 +13,8 @@
 #include "repaintpacer.h"
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +33,13 @@ struct DrawItem {
     float x2, y2; // end of a segment
     Colour colour;
     std::string text;
+};
+
+// An earlier run's curve, drawn dashed under the current drawing.
+struct LayerCurve {
+    std::vector<QPointF> points; // inner coordinates, as Line takes them
+    Colour colour; // the colour of the same curve in the current drawing
+    std::string label; // in small type near the curve's right end
 };
 
 class PictureBox : public QWidget {
@@ -60,11 +70,22 @@ public:
 
     const std::vector<DrawItem>& Record() const { return record_; }
 
+    // The layer under the drawing. It is drawn once into the retained image,
+    // which Cls clears back to, so that it costs a run nothing per step.
+    void SetLayer(std::vector<LayerCurve> curves);
+    const std::vector<LayerCurve>& Layer() const { return layer_; }
+    // The colour a layer curve is drawn in: its own, halfway to the
+    // background, so that the current drawing always stands out.
+    Colour LayerColour(const LayerCurve& curve) const { return HalfwayColour(curve.colour, backColor_); }
+    // Where the layer's labels stand, in inner coordinates, by curve (an
+    // empty rectangle for a curve without a label): no two overlap.
+    const std::vector<QRectF>& LayerLabels() const { return layerLabels_; }
+
     void Refresh();
     // The clock that paces its repaints (tests let frames pass at once).
     void SetRepaintClock(const RepaintClock& clock) { pacer_.SetClock(clock); }
 
-    // The frame, the background and the whole record, drawn afresh in the
+    // The frame, the background, the layer and the whole record, drawn afresh in the
     // painter's coordinates with (0, 0) at the box's top-left corner: sharp
     // at whatever resolution the painter's device has. No guide line.
     void PaintFace(QPainter& painter) const;
@@ -99,6 +120,10 @@ private:
     void Add(DrawItem item);
     void EnsureImage();
     void DrawPending();
+    void DropImages();
+    void PlaceLayerLabels();
+    void DrawLayer(QPainter& painter) const;
+    QFont LabelFont() const;
     // The one routine that draws record items, into the cache or a copy.
     void DrawItems(QPainter& painter, std::size_t first, std::size_t last) const;
     std::optional<Readout> ReadoutAt(const QPoint& position) const;
@@ -108,6 +133,9 @@ private:
     std::vector<DrawItem> record_;
     std::size_t drawn_ = 0; // items of record_ already in image_
     QImage image_;
+    std::vector<LayerCurve> layer_;
+    std::vector<QRectF> layerLabels_;
+    QImage layerImage_; // the background and the layer, which image_ starts from
     Colour backColor_ = 0xFFFFFF;
     Colour foreColor_ = 0;
     float currentX_ = 0;

@@ -20,12 +20,14 @@ constexpr int kMargin = 4;
 
 } // namespace
 
-ResultsPresenter::ResultsPresenter(Form& form, const ResultsSource& source, std::vector<ResultsOutput> outputs)
+ResultsPresenter::ResultsPresenter(Form& form, ResultsSource& source, std::vector<ResultsOutput> outputs)
     : form_(form)
     , source_(source)
 {
     for (ResultsOutput& widgets : outputs)
         outputs_.push_back(Output{std::move(widgets), nullptr, nullptr});
+    keep_ = MakeAction(QStringLiteral("&Keep this run"), [this] { Keep(); });
+    forgetKept_ = MakeAction(QStringLiteral("&Forget kept runs"), [this] { ForgetKept(); });
     for (int output = 0; output < static_cast<int>(outputs_.size()); ++output) {
         MakeActions(output);
         const ResultsOutput& widgets = outputs_[static_cast<std::size_t>(output)].widgets;
@@ -37,13 +39,18 @@ ResultsPresenter::ResultsPresenter(Form& form, const ResultsSource& source, std:
     ShowRecord();
 }
 
+QAction* ResultsPresenter::MakeAction(const QString& text, std::function<void()> triggered)
+{
+    auto* action = new QAction(text, &form_);
+    QObject::connect(action, &QAction::triggered, &form_, std::move(triggered));
+    return action;
+}
+
 void ResultsPresenter::MakeActions(int output)
 {
     Output& o = outputs_[static_cast<std::size_t>(output)];
-    o.copyGraph = new QAction(QStringLiteral("Copy &graph"), &form_);
-    QObject::connect(o.copyGraph, &QAction::triggered, &form_, [this, output] { CopyGraph(output); });
-    o.copyData = new QAction(QStringLiteral("Copy &data"), &form_);
-    QObject::connect(o.copyData, &QAction::triggered, &form_, [this, output] { CopyData(output); });
+    o.copyGraph = MakeAction(QStringLiteral("Copy &graph"), [this, output] { CopyGraph(output); });
+    o.copyData = MakeAction(QStringLiteral("Copy &data"), [this, output] { CopyData(output); });
 }
 
 void ResultsPresenter::UpdateActions(int output)
@@ -52,6 +59,8 @@ void ResultsPresenter::UpdateActions(int output)
     const bool holdsRun = source_.Holds(output);
     o.copyGraph->setEnabled(holdsRun);
     o.copyData->setEnabled(holdsRun);
+    keep_->setEnabled(source_.CanKeep());
+    forgetKept_->setEnabled(source_.HoldsKept());
 }
 
 void ResultsPresenter::ShowRecord()
@@ -78,12 +87,32 @@ void ResultsPresenter::FillPlotMenu(QMenu& menu, int output)
     const Output& o = outputs_[static_cast<std::size_t>(output)];
     menu.addAction(o.copyGraph);
     menu.addAction(o.copyData);
+    menu.addAction(keep_);
+    menu.addAction(forgetKept_);
 }
 
 void ResultsPresenter::FillTableMenu(QMenu& menu, int output)
 {
     UpdateActions(output);
     menu.addAction(outputs_[static_cast<std::size_t>(output)].copyData);
+    menu.addAction(keep_);
+    menu.addAction(forgetKept_);
+}
+
+void ResultsPresenter::Keep()
+{
+    if (!source_.CanKeep())
+        return;
+    source_.Keep();
+    ShowRecord();
+}
+
+void ResultsPresenter::ForgetKept()
+{
+    if (!source_.HoldsKept())
+        return;
+    source_.ForgetKept();
+    ShowRecord();
 }
 
 void ResultsPresenter::CopyGraph(int output)

@@ -1,7 +1,8 @@
 // What both programs do with the run a window shows, once it has finished:
 // the context menus of its plots and tables (with persistent actions, so that
 // every item and its mnemonic is defined once), "Copy graph", "Copy data",
-// the readout under the pointer and the plots' accessible descriptions. A
+// keeping runs to compare, the readout under the pointer and the plots'
+// accessible descriptions. A
 // program supplies only what differs: its record's texts, through a
 // ResultsSource, and which widgets show and frame each output.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +29,15 @@ class TextBox;
 class ResultsSource {
 public:
     virtual ~ResultsSource() = default;
-    // True while the output shows a run.
+    // True while the output shows a run: the current one or a kept one.
     virtual bool Holds(int output) const = 0;
+    // Keeping runs: whether the window shows a finished run not kept yet;
+    // keeping it (the whole run, every output); whether any run is kept;
+    // forgetting them all. Each of the last two redraws what it changes.
+    virtual bool CanKeep() const = 0;
+    virtual void Keep() = 0;
+    virtual bool HoldsKept() const = 0;
+    virtual void ForgetKept() = 0;
     // What "Copy data" copies: tab-separated, LF-ended lines.
     virtual std::string DataText(int output) const = 0;
     // The readout at the inner x of a plot of inner width w: the x of the
@@ -48,7 +57,7 @@ struct ResultsOutput {
 
 class ResultsPresenter {
 public:
-    ResultsPresenter(Form& form, const ResultsSource& source, std::vector<ResultsOutput> outputs);
+    ResultsPresenter(Form& form, ResultsSource& source, std::vector<ResultsOutput> outputs);
 
     // After a run, and whenever the outputs are cleared or what describes
     // them changes.
@@ -60,6 +69,8 @@ public:
 
     void CopyGraph(int output);
     void CopyData(int output);
+    void Keep();
+    void ForgetKept();
 
 private:
     struct Output {
@@ -68,6 +79,7 @@ private:
         QAction* copyData = nullptr;
     };
 
+    QAction* MakeAction(const QString& text, std::function<void()> triggered);
     void MakeActions(int output);
     void UpdateActions(int output);
     void FillPlotMenu(QMenu& menu, int output);
@@ -75,8 +87,10 @@ private:
     std::optional<PictureBox::Readout> ReadoutAt(int output, float x) const;
 
     Form& form_;
-    const ResultsSource& source_;
+    ResultsSource& source_;
     std::vector<Output> outputs_;
+    QAction* keep_ = nullptr;
+    QAction* forgetKept_ = nullptr;
 };
 
 } // namespace forms

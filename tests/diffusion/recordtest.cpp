@@ -50,7 +50,7 @@ private slots:
     void dataTextOfEachOutput()
     {
         const RunRecord record = TwoGenerations();
-        QCOMPARE(RunDataText(record, 0), std::string("# QUORDA: demes 2, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 100\n"
+        QCOMPARE(RunDataText(record, 0), std::string("# QUORDA: demes 2, start 0.5, 0.5, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 100\n"
                                                      "Generation\tC frequency\tC' frequency\n"
                                                      "1\t0.7452533993\t0.2547466007\n"
                                                      "2\t0.2500000000\t0.7500000000\n"));
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(!record.Holds(1));
         QCOMPARE(RunDataText(record, 1), std::string());
         QCOMPARE(RunDataText(record, 0).substr(0, RunDataText(record, 0).find('\n')),
-                 std::string("# QUORDA: demes 1, S' 0.01, ML[C] 0.88, S 0.15, generations 500"));
+                 std::string("# QUORDA: demes 1, start 0.5, S' 0.01, ML[C] 0.88, S 0.15, generations 500"));
         QCOMPARE(PlotDescription(record, 1), std::string("Empty"));
     }
 

@@ -19,8 +19,9 @@ using namespace diffusion;
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data"};
-const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "still open"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)"};
+const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
+                                  "&Forget kept runs (off)", "still open"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)
@@ -46,7 +47,7 @@ private slots:
             QCOMPARE(contextmenu::RightClick(w.form->Plot(k), Qt::Key_D), kPlotMenu);
             const QStringList lines = readout::ClipboardLines();
             QCOMPARE(lines.size(), 502);
-            QCOMPARE(lines[0], QStringLiteral("# QUORDA: demes 2, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 500"));
+            QCOMPARE(lines[0], QStringLiteral("# QUORDA: demes 2, start 0.75, 0, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 500"));
             QCOMPARE(lines[1], QStringLiteral("Generation\tC frequency\tC' frequency"));
             const std::vector<std::string> table = w.TableLines(k);
             QCOMPARE(lines[2], RowOf(table[1]));

@@ -43,18 +43,20 @@ private slots:
     void dataTextOfAllFourCurves()
     {
         const std::vector<std::string> lines = Lines(RunDataText(ExampleSet1({true, true, true, true}), "years"));
-        QCOMPARE(lines.size(), std::size_t(72));
+        QCOMPARE(lines.size(), std::size_t(73));
         QCOMPARE(lines[0], std::string("# BRISEL: wild mortality 0.1, captive mortality 0.01, t genes 20, mutation rate "
                                        "0.00001, length 70, unit years"));
-        QCOMPARE(lines[1], std::string("Time\tWild\tWild with t genes\tCaptive with t genes\tMortality rate due to t genes"));
-        QCOMPARE(lines[2], std::string("1\t0.9000000000\t0.8997777778\t0.9897777778\t0.0002222222"));
-        QCOMPARE(lines[71], std::string("70\t0.0006265787\t0.0000121193\t0.0142562457\t0.3191937176"));
+        QCOMPARE(lines[1], std::string("# wild survivors reach 1% at 43.7087 years"));
+        QCOMPARE(lines[2], std::string("Time\tWild\tWild with t genes\tCaptive with t genes\tMortality rate due to t genes"));
+        QCOMPARE(lines[3], std::string("1\t0.9000000000\t0.8997777778\t0.9897777778\t0.0002222222"));
+        QCOMPARE(lines[72], std::string("70\t0.0006265787\t0.0000121193\t0.0142562457\t0.3191937176"));
     }
 
     void unshownCurvesHaveNoColumn()
     {
         const std::vector<std::string> lines = Lines(RunDataText(ExampleSet1({false, true, false, true}), "undefined"));
         QVERIFY(lines[0].ends_with(", unit undefined"));
+        // No 1% line without Curve 1.
         QCOMPARE(lines[1], std::string("Time\tWild with t genes\tMortality rate due to t genes"));
         QCOMPARE(lines[2], std::string("1\t0.8997777778\t0.0002222222"));
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)"};
 
 // Whether the image holds a pixel close to the colour (curves are
 // antialiased, so their middles are the colour itself or nearly).
@@ -50,12 +50,13 @@ private slots:
         const QStringList items = contextmenu::ShiftF10(w.form->DispTxt(), Qt::Key_D);
         QVERIFY2(items.contains("Copy &data") && items.filter("Select All").size() == 1, qPrintable(items.join('|')));
         const QStringList lines = readout::ClipboardLines();
-        QCOMPARE(lines.size(), 72);
+        QCOMPARE(lines.size(), 73);
         QCOMPARE(lines[0], QStringLiteral("# BRISEL: wild mortality 0.1, captive mortality 0.01, t genes 20, mutation "
                                           "rate 0.00001, length 70, unit undefined"));
-        QCOMPARE(lines[1], QStringLiteral("Time\tWild\tWild with t genes\tCaptive with t genes\tMortality rate due to t genes"));
-        QCOMPARE(lines[2], QStringLiteral("1\t0.9000000000\t0.8997777778\t0.9897777778\t0.0002222222"));
-        QCOMPARE(lines[71], QStringLiteral("70\t0.0006265787\t0.0000121193\t0.0142562457\t0.3191937176"));
+        QCOMPARE(lines[1], QStringLiteral("# wild survivors reach 1% at time 43.7087"));
+        QCOMPARE(lines[2], QStringLiteral("Time\tWild\tWild with t genes\tCaptive with t genes\tMortality rate due to t genes"));
+        QCOMPARE(lines[3], QStringLiteral("1\t0.9000000000\t0.8997777778\t0.9897777778\t0.0002222222"));
+        QCOMPARE(lines[72], QStringLiteral("70\t0.0006265787\t0.0000121193\t0.0142562457\t0.3191937176"));
 
         // The plot's menu copies the same.
         const QString tableData = QGuiApplication::clipboard()->text();
@@ -74,12 +75,13 @@ private slots:
         w.ClickStart();
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_D), kPlotMenu);
         const QStringList lines = readout::ClipboardLines();
-        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.size(), 11);
         QVERIFY(lines[0].startsWith("# BRISEL: wild mortality 0.076, captive mortality 0, t genes 100"));
-        QCOMPARE(lines[1], QStringLiteral("Time\tWild\tWild with t genes\tMortality rate due to t genes"));
+        QCOMPARE(lines[1], QStringLiteral("# wild survivors do not reach 1% within the run"));
+        QCOMPARE(lines[2], QStringLiteral("Time\tWild\tWild with t genes\tMortality rate due to t genes"));
         const std::string table = w.Table();
         const std::string line8 = table.substr(table.rfind("    8  "), 61);
-        QCOMPARE(lines[9], QStringLiteral("8\t%1\t%2\t%3")
+        QCOMPARE(lines[10], QStringLiteral("8\t%1\t%2\t%3")
                                .arg(QString::fromStdString(line8.substr(7, 12)), QString::fromStdString(line8.substr(21, 12)),
                                     QString::fromStdString(line8.substr(49, 12))));
     }
@@ -93,7 +95,7 @@ private slots:
         w.TypeAndLeave(3, "0.00002");
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_G),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "still open"}));
+                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)", "still open"}));
         QVERIFY(contextmenu::RightClick(w.form->DispTxt(), Qt::Key_D).contains("Copy &data (off)"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_Escape), kPlotMenu);
         QVERIFY(!contextmenu::RightClick(w.form->DispTxt(), Qt::Key_Escape).contains("no menu"));
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_D), kPlotMenu);
-        QCOMPARE(readout::ClipboardLines().size(), 72);
+        QCOMPARE(readout::ClipboardLines().size(), 73);
         QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(wild));
         QCOMPARE(w.Text(0), QStringLiteral("0.95"));
         QVERIFY(w.form->Record().Holds());

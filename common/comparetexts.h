@@ -1,0 +1,32 @@
+// Texts that compare kept runs with the current one, the same in both
+// programs: a run's parameters as named items ("f 0.01"), the items in which
+// one run differs from another, the name a kept run goes by, and the copied
+// table that sets runs side by side, aligned by step.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "demes 2, f 0.01, ...".
+std::string JoinParameters(const std::vector<std::string>& items);
+
+// The items of run that reference does not hold, in run's order.
+std::vector<std::string> DifferingParameters(const std::vector<std::string>& run,
+                                             const std::vector<std::string>& reference);
+
+// "1 (f 0.1)", or "1" for a run that differs in nothing.
+std::string KeptRunName(std::size_t number, const std::vector<std::string>& differences);
+
+// One run's columns of copied data: a header per column, and the cells of
+// steps 1, 2, ... in order.
+struct DataColumns {
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// A header line (stepHeader, then every set's headers) and one line per step
+// from 1 to the longest set, the step's number first; a set without that
+// step has blank cells. Fields are separated by tabs, lines ended by LF.
+std::string MergedTable(std::string_view stepHeader, const std::vector<DataColumns>& sets);

@@ -1,0 +1,32 @@
+// The runs a user keeps to compare with later ones: at most four, numbered
+// 1 to 4 in the order kept; keeping a fifth forgets the oldest, and the
+// others are numbered again from 1. They live in memory only, until
+// forgotten or the program ends.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <utility>
+
+template <class Record>
+class KeptRuns {
+public:
+    static constexpr std::size_t kMostKept = 4;
+
+    void Keep(Record record)
+    {
+        if (runs_.size() == kMostKept)
+            runs_.pop_front();
+        runs_.push_back(std::move(record));
+    }
+    void ForgetAll() { runs_.clear(); }
+
+    bool Empty() const { return runs_.empty(); }
+    std::size_t Count() const { return runs_.size(); }
+    // Run number n, from 1 (the oldest kept) to Count() (the most recent).
+    const Record& Number(std::size_t n) const { return runs_.at(n - 1); }
+    const Record& MostRecent() const { return runs_.back(); }
+
+private:
+    std::deque<Record> runs_;
+};
