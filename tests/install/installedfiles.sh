@@ -32,18 +32,28 @@ program_options() {
   esac
 }
 
-# missing_tools TOOL...: the tools that are not on PATH, for a test that
-# skips (status 77) when it cannot run a validator; has TOOL then says
-# whether TOOL was found (the caller keeps the list in the array missing).
+# missing_tools TOOL=PACKAGE...: the tools that are not on PATH, as given,
+# for a test that skips (status 77) when it cannot run a validator. The
+# caller keeps them in the array missing; has TOOL then says whether TOOL
+# was found, and skip_if_missing ends the test as skipped, naming them.
 missing_tools() {
-  local tool
-  for tool in "$@"; do
-    command -v "$tool" > /dev/null || echo "$tool"
+  local pair
+  for pair in "$@"; do
+    command -v "${pair%%=*}" > /dev/null || echo "$pair"
   done
 }
 has() {
-  local tool
-  for tool in "${missing[@]}"; do
-    [ "$tool" != "$1" ] || return 1
+  local pair
+  for pair in "${missing[@]}"; do
+    [ "${pair%%=*}" != "$1" ] || return 1
   done
+}
+skip_if_missing() {
+  [ ${#missing[@]} -gt 0 ] || return 0
+  local pair names=()
+  for pair in "${missing[@]}"; do
+    names+=("${pair%%=*} (package ${pair#*=})")
+  done
+  echo "SKIP: not found: ${names[*]}; the other checks passed"
+  exit 77
 }

@@ -21,7 +21,7 @@ prefix="$work/prefix"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Validators that are missing: their checks are left out.
-mapfile -t missing < <(missing_tools desktop-file-validate appstreamcli groff lexgrog)
+mapfile -t missing < <(missing_tools desktop-file-validate=desktop-file-utils appstreamcli=appstream groff=groff-base lexgrog=man-db)
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
 
@@ -150,8 +150,5 @@ if has appstreamcli; then
 fi
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIP: not found: ${missing[*]} (packages desktop-file-utils, appstream, groff-base, man-db); the other checks passed"
-  exit 77
-fi
+skip_if_missing
 echo "install tree OK"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# package.sh BUILD PACKAGE VERSION QUORDA_ID BRISEL_ID: builds the Debian
-# package from the build tree with cpack -G DEB into a fresh folder and checks
-# it with dpkg-deb: its control fields, that its dependencies come from the
-# programs' shared libraries plus fonts-liberation, that it holds exactly
-# the installed files under /usr, owned by root with the usual modes, that
-# its changelog starts at its version, that the programs carry the
-# hardening, and lintian's verdict: any error or warning fails. A missing
-# tool makes the test skip (status 77) unless another check failed.
+# package.sh BUILD PACKAGE VERSION HARDENED QUORDA_ID BRISEL_ID: builds the
+# Debian package from the build tree with cpack -G DEB into a fresh folder
+# and checks it with dpkg-deb: its control fields, that its dependencies come
+# from the programs' shared libraries plus fonts-liberation, that it holds
+# exactly the installed files under /usr, owned by root with the usual modes,
+# that its changelog starts at its version, that the programs carry the
+# hardening when HARDENED is 1, and lintian's verdict: any error or warning
+# fails. A missing tool makes the test skip (status 77) unless another check
+# failed.
 set -euo pipefail
-build=$1 package=$2 version=$3
-shift 3
+build=$1 package=$2 version=$3 hardened=$4
+shift 4
 ids=("$@")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/installedfiles.sh"
@@ -18,11 +19,11 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-if [ -n "$(missing_tools dpkg-deb)" ]; then
+if [ -n "$(missing_tools dpkg-deb=dpkg)" ]; then
   echo "SKIP: dpkg-deb not found (package dpkg): no package can be made"
   exit 77
 fi
-mapfile -t missing < <(missing_tools dpkg-parsechangelog readelf lintian)
+mapfile -t missing < <(missing_tools dpkg-parsechangelog=dpkg-dev readelf=binutils lintian=lintian)
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
 debs=("$work"/*.deb)
@@ -79,8 +80,9 @@ fi
 
 # Hardening: position-independent, relocations read-only and bound at
 # start, stack protection compiled in.
+[ "$hardened" = 1 ] || echo "hardening not checked: the tree is built without it"
 for program in quorda brisel; do
-  has readelf || break
+  { [ "$hardened" = 1 ] && has readelf; } || break
   binary="$work/root/usr/bin/$program"
   [ -f "$binary" ] || continue
   readelf -hlW --dynamic --dyn-syms "$binary" > "$work/elf"
@@ -97,8 +99,5 @@ if has lintian; then
 fi
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIP: not found: ${missing[*]} (packages dpkg-dev, binutils, lintian); the other checks passed"
-  exit 77
-fi
+skip_if_missing
 echo "package $(basename "$deb") OK"
