@@ -126,10 +126,12 @@ for id in "${ids[@]}"; do
 done
 
 # Validators: a zero status is not enough, as desktop-file-validate says
-# "warning:" and still returns 0; hints and infos are shown but pass.
+# "warning:" and still returns 0. Its hints fail too: the one it gives for
+# more than one main category means that menus list the program twice.
+# AppStream's infos are shown but pass.
 for desktop in "$prefix"/share/applications/*.desktop; do
   has desktop-file-validate || break
-  if ! desktop-file-validate "$desktop" > "$work/validate" 2>&1 || grep -Eq ': (error|warning):' "$work/validate"; then
+  if ! desktop-file-validate "$desktop" > "$work/validate" 2>&1 || grep -Eq ': (error|warning|hint):' "$work/validate"; then
     fail "desktop-file-validate $(basename "$desktop"):"
   fi
   cat "$work/validate" >&2
