@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRISEL"));
+    // APP_VERSION is the project's version, set by the build.
+    QApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
     // APP_ID names the installed desktop file and icon; a task bar matches
     // the window to its menu entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));

@@ -4,14 +4,18 @@
 # The caller sets
 #   build      the build folder (build/ when unset)
 #   cxx_flags  extra compiler and linker flags (the sanitized tree)
+#   cmake_options  further -D options for the first configure (the same)
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build's parallel jobs.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${build:-$root/build}"
 cxx_flags="${cxx_flags:-}"
-# desktop-file-utils and appstream validate the installed desktop data;
+cmake_options="${cmake_options:-}"
+# desktop-file-utils and appstream validate the installed desktop data, man-db
+# (lexgrog, with groff) the manual pages and lintian the Debian package;
 # dpkg-dev (dpkg-shlibdeps) and file let CPack find the package's dependencies.
-packages=(cmake make g++ qt6-base-dev fonts-liberation desktop-file-utils appstream dpkg-dev file)
+packages=(cmake make g++ qt6-base-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -27,7 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
+  # shellcheck disable=SC2086 # cmake_options holds separate words
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$cxx_flags"
+    -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$cxx_flags" $cmake_options
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

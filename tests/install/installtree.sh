@@ -3,9 +3,11 @@
 # tree into a fresh prefix with cmake --install and checks what landed: the
 # exact file list, that each desktop file, icon and metainfo file agree on
 # their program and application id, the icon sizes, the screenshots the
-# metainfo points to, the validators' verdicts (any error or warning fails)
-# and that each desktop file's Exec line starts its program. Each id ends
-# in its program's name.
+# metainfo points to, the validators' verdicts (any error or warning fails),
+# that each desktop file's Exec line starts its program, and each manual
+# page: compressed reproducibly, rendered without a warning, naming every
+# option. Each id ends in its program's name. A validator that is missing
+# makes the test skip (status 77) unless another check failed.
 set -euo pipefail
 build=$1 source=$2 package=$3
 shift 3
@@ -18,6 +20,8 @@ trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# Validators that are missing: their checks are left out.
+mapfile -t missing < <(missing_tools desktop-file-validate=desktop-file-utils appstreamcli=appstream groff=groff-base lexgrog=man-db)
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
 
@@ -92,25 +96,61 @@ for run in "${runs[@]}"; do
   [ "$status" = 124 ] || { fail "Exec=$exec_line ended by itself with status $status"; cat "$work/$program.out" >&2; }
 done
 
+# Manual pages. gzip -n leaves the name flag (8) out of the header's flag
+# byte and zeros its time stamp, so that a rebuild gives the same bytes.
+for id in "${ids[@]}"; do
+  program="${id##*.}"
+  page="$prefix/share/man/man1/$program.1.gz"
+  [ -f "$page" ] || continue
+  if ! gzip -t "$page" 2> /dev/null; then
+    fail "$program.1.gz is not gzip-compressed"
+    continue
+  fi
+  read -r _ _ _ flags t0 t1 t2 t3 < <(od -An -tu1 -N8 "$page")
+  { [ $((flags & 8)) = 0 ] && [ "$t0$t1$t2$t3" = 0000 ]; } || fail "$program.1.gz holds a file name or time stamp (not gzip -n)"
+  if has lexgrog; then
+    lexgrog "$page" > "$work/whatis" || true
+    grep -q "\"$program - " "$work/whatis" || fail "$program.1.gz: no whatis entry for $program"
+  fi
+  has groff || continue
+  if ! zcat "$page" | groff -man -Tutf8 -ww -z > "$work/groff" 2>&1 || [ -s "$work/groff" ]; then
+    fail "groff warns about $program.1.gz:"
+    cat "$work/groff" >&2
+  fi
+  # One long line per paragraph and no hyphenation, so that no option is
+  # broken across lines.
+  zcat "$page" | groff -man -Tascii -P-cbou -rLL=2000n -rHY=0 2> /dev/null > "$work/$program.txt"
+  for option in $(program_options "$program"); do
+    grep -Eq -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|\$)" "$work/$program.txt" || fail "$program.1.gz does not name $option"
+  done
+done
+
 # Validators: a zero status is not enough, as desktop-file-validate says
-# "warning:" and still returns 0; hints and infos are shown but pass.
+# "warning:" and still returns 0. Its hints fail too: the one it gives for
+# more than one main category means that menus list the program twice.
+# AppStream's infos are shown but pass.
 for desktop in "$prefix"/share/applications/*.desktop; do
-  if ! desktop-file-validate "$desktop" > "$work/validate" 2>&1 || grep -Eq ': (error|warning):' "$work/validate"; then
+  has desktop-file-validate || break
+  if ! desktop-file-validate "$desktop" > "$work/validate" 2>&1 || grep -Eq ': (error|warning|hint):' "$work/validate"; then
     fail "desktop-file-validate $(basename "$desktop"):"
   fi
   cat "$work/validate" >&2
 done
 for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
+  has appstreamcli || break
   if ! appstreamcli validate --no-net "$metainfo" > "$work/validate" 2>&1 || grep -Eq '^ *[EW]: ' "$work/validate"; then
     fail "appstreamcli validate $(basename "$metainfo"):"
   fi
   cat "$work/validate" >&2
 done
 # The tree as a whole: each metainfo file with its desktop file.
-if ! appstreamcli validate-tree --no-net "$prefix" > "$work/validate" 2>&1 || grep -Eq '^ *[EW]: ' "$work/validate"; then
-  fail "appstreamcli validate-tree:"
+if has appstreamcli; then
+  if ! appstreamcli validate-tree --no-net "$prefix" > "$work/validate" 2>&1 || grep -Eq '^ *[EW]: ' "$work/validate"; then
+    fail "appstreamcli validate-tree:"
+  fi
+  cat "$work/validate" >&2
 fi
-cat "$work/validate" >&2
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+skip_if_missing
 echo "install tree OK"
