@@ -3,6 +3,7 @@
 #include "diffusionform.h"
 
 #include "decimaltext.h"
+#include "diffusionhelp.h"
 #include "entryrules.h"
 #include "numbertext.h"
 #include "texttools.h"
@@ -75,6 +76,7 @@ DiffusionForm::DiffusionForm()
     BuildTables();
     SetFocusOrder();
     export_ = std::make_unique<DiffusionExport>(*this, record_);
+    SetHelp(QStringLiteral("QUORDA help"), diffusion::HelpHtml());
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
 }
 

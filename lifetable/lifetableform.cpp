@@ -4,6 +4,7 @@
 
 #include "entryrules.h"
 #include "lettercolumnlabel.h"
+#include "lifetablehelp.h"
 
 #include "forms/geometry.h"
 
@@ -68,6 +69,7 @@ LifeTableForm::LifeTableForm()
     BuildButtons();
     SetFocusOrder();
     export_ = std::make_unique<LifeTableExport>(*this, record_);
+    SetHelp(QStringLiteral("BRISEL help"), HelpHtml());
     txt_[0]->setFocus(Qt::OtherFocusReason);
 }
 
