@@ -3,6 +3,7 @@
 #include "diffusionform.h"
 
 #include "decimaltext.h"
+#include "diffusionhelp.h"
 #include "entryrules.h"
 #include "numbertext.h"
 #include "runinputs.h"
@@ -81,6 +82,7 @@ DiffusionForm::DiffusionForm()
     BuildTables();
     SetFocusOrder();
     MakePresenter();
+    SetHelp(QStringLiteral("QUORDA help"), diffusion::HelpHtml());
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 
 #include "entryrules.h"
 #include "lettercolumnlabel.h"
+#include "lifetablehelp.h"
 
 #include "forms/geometry.h"
 
@@ -66,6 +67,7 @@ LifeTableForm::LifeTableForm()
     BuildButtons();
     SetFocusOrder();
     MakePresenter();
+    SetHelp(QStringLiteral("BRISEL help"), HelpHtml());
     txt_[0]->setFocus(Qt::OtherFocusReason);
 }
 

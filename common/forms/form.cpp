@@ -1,12 +1,15 @@
-// Form: window flags, message box, End and the focus-handler guard.
+// Form: window flags, message box, End, the focus-handler guard and F1.
 #include "form.h"
 
 #include "geometry.h"
+#include "helpwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLocale>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace forms {
 
@@ -25,6 +28,31 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
     setWindowTitle(caption);
     setFont(DefaultFont());
     setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    // A shortcut of the window, not a key handler of its controls: F1 works
+    // in every field, table, plot and button alike.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::WindowShortcut);
+    QObject::connect(helpKey, &QShortcut::activated, this, [this] { ShowHelp(); });
+}
+
+Form::~Form() = default;
+
+void Form::SetHelp(const QString& title, std::string html)
+{
+    helpTitle_ = title;
+    helpHtml_ = std::move(html);
+    help_.reset();
+}
+
+void Form::ShowHelp()
+{
+    if (helpHtml_.empty() || ended_)
+        return;
+    // The field being edited keeps the focus within this window: the help
+    // taking the activation is no LostFocus (see EntryField::focusOutEvent).
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>(helpTitle_, QString::fromStdString(helpHtml_));
+    help_->Present(*this);
 }
 
 void Form::ShowMessage(const std::string& text)
@@ -89,6 +117,8 @@ void Form::closeEvent(QCloseEvent* event)
     // Closing by the title bar ends the program like End: the focus leaving a
     // field on the way out must not run a range check.
     ended_ = true;
+    if (help_)
+        help_->close();
     QWidget::closeEvent(event);
 }
 
