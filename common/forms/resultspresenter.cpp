@@ -28,6 +28,8 @@ ResultsPresenter::ResultsPresenter(Form& form, ResultsSource& source, std::vecto
         outputs_.push_back(Output{std::move(widgets), nullptr, nullptr});
     keep_ = MakeAction(QStringLiteral("&Keep this run"), [this] { Keep(); });
     forgetKept_ = MakeAction(QStringLiteral("&Forget kept runs"), [this] { ForgetKept(); });
+    // Always enabled, on an empty plot too.
+    help_ = MakeAction(QStringLiteral("&Help"), [this] { form_.ShowHelp(); });
     for (int output = 0; output < static_cast<int>(outputs_.size()); ++output) {
         MakeActions(output);
         const ResultsOutput& widgets = outputs_[static_cast<std::size_t>(output)].widgets;
@@ -89,6 +91,7 @@ void ResultsPresenter::FillPlotMenu(QMenu& menu, int output)
     menu.addAction(o.copyData);
     menu.addAction(keep_);
     menu.addAction(forgetKept_);
+    menu.addAction(help_);
 }
 
 void ResultsPresenter::FillTableMenu(QMenu& menu, int output)
@@ -97,6 +100,7 @@ void ResultsPresenter::FillTableMenu(QMenu& menu, int output)
     menu.addAction(outputs_[static_cast<std::size_t>(output)].copyData);
     menu.addAction(keep_);
     menu.addAction(forgetKept_);
+    menu.addAction(help_);
 }
 
 void ResultsPresenter::Keep()

@@ -1,8 +1,8 @@
 // What both programs do with the run a window shows, once it has finished:
 // the context menus of its plots and tables (with persistent actions, so that
 // every item and its mnemonic is defined once), "Copy graph", "Copy data",
-// keeping runs to compare, the readout under the pointer and the plots'
-// accessible descriptions. A
+// keeping runs to compare, the help, the readout under the pointer and the
+// plots' accessible descriptions. A
 // program supplies only what differs: its record's texts, through a
 // ResultsSource, and which widgets show and frame each output.
 #pragma once
@@ -91,6 +91,7 @@ private:
     std::vector<Output> outputs_;
     QAction* keep_ = nullptr;
     QAction* forgetKept_ = nullptr;
+    QAction* help_ = nullptr;
 };
 
 } // namespace forms

@@ -5,10 +5,10 @@
 
 #include "support/helpchecks.h"
 
-using namespace diffusion;
-
 #include <QTextBrowser>
 #include <QtTest>
+
+using namespace diffusion;
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -18,6 +18,7 @@ private slots:
     void namesEveryParameterAndExampleSet_data();
     void namesEveryParameterAndExampleSet();
     void linksMoveWithinTheHelp();
+    void menusOpenTheHelp();
 };
 
 void HelpTest::f1OpensOneHelpAndLeavesTheField()
@@ -69,6 +70,13 @@ void HelpTest::linksMoveWithinTheHelp()
     helpchecks::EveryLinkHasItsAnchor(diffusion::HelpHtml());
     driver::Window w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
+}
+
+void HelpTest::menusOpenTheHelp()
+{
+    driver::Window w;
+    QVERIFY(w.Show());
+    helpchecks::MenusOpenTheHelp(*w.form, {w.form->Plot(0), w.form->Table(0), w.form->Plot(1), w.form->Table(1)});
 }
 
 QTEST_MAIN(HelpTest)

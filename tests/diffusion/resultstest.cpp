@@ -19,9 +19,9 @@ using namespace diffusion;
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)", "&Help"};
 const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
-                                  "&Forget kept runs (off)", "still open"};
+                                  "&Forget kept runs (off)", "&Help", "still open"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)

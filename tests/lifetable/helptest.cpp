@@ -16,6 +16,7 @@ private slots:
     void namesEveryParameterAndExampleSet_data();
     void namesEveryParameterAndExampleSet();
     void linksMoveWithinTheHelp();
+    void menusOpenTheHelp();
 };
 
 void HelpTest::f1OpensOneHelpAndLeavesTheField()
@@ -71,6 +72,13 @@ void HelpTest::linksMoveWithinTheHelp()
     helpchecks::EveryLinkHasItsAnchor(lifetable::HelpHtml());
     WindowFixture w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
+}
+
+void HelpTest::menusOpenTheHelp()
+{
+    WindowFixture w;
+    QVERIFY(w.Show());
+    helpchecks::MenusOpenTheHelp(*w.form, {w.form->PictBox(), w.form->DispTxt()});
 }
 
 QTEST_MAIN(HelpTest)

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)", "&Help"};
 
 // Whether the image holds a pixel close to the colour (curves are
 // antialiased, so their middles are the colour itself or nearly).
@@ -95,7 +95,7 @@ private slots:
         w.TypeAndLeave(3, "0.00002");
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_G),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)", "still open"}));
+                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)", "&Help", "still open"}));
         QVERIFY(contextmenu::RightClick(w.form->DispTxt(), Qt::Key_D).contains("Copy &data (off)"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));

@@ -6,6 +6,8 @@
 #include "forms/form.h"
 #include "forms/helpwindow.h"
 
+#include "support/contextmenu.h"
+
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -110,6 +112,19 @@ inline void LinksMoveWithinTheHelp(forms::Form& form, const QString& anchor)
         browser->setSource(QUrl(QString::fromLatin1(elsewhere)));
         QCOMPARE(browser->toPlainText(), text);
         QCOMPARE(scroll->value(), scrolled);
+    }
+}
+
+// "Help" ends every plot and table menu, enabled on an empty window too,
+// and opens the same help window as F1.
+inline void MenusOpenTheHelp(forms::Form& form, const std::vector<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        const QStringList items = contextmenu::RightClick(control, Qt::Key_H);
+        QVERIFY2(!items.isEmpty() && items.back() == QStringLiteral("&Help"), qPrintable(items.join('|')));
+        QVERIFY(form.Help() != nullptr);
+        QVERIFY(form.Help()->isVisible());
+        QCOMPARE(HelpWindows().size(), std::size_t(1));
     }
 }
 
