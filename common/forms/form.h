@@ -1,12 +1,16 @@
 // The window of a program: fixed size, no maximise button, the message box
-// with the program's name, the end of the program, and the guard that keeps
-// focus handlers from running inside one another.
+// with the program's name, the end of the program, the guard that keeps
+// focus handlers from running inside one another, and the file and print
+// dialogs, which tests replace.
 #pragma once
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
+
+class QPrinter;
 
 namespace forms {
 
@@ -19,6 +23,26 @@ public:
     void ShowMessage(const std::string& text);
     using MessageSink = std::function<void(const std::string&)>;
     void SetMessageSink(MessageSink sink);
+    // The same box with a warning icon, for a failure the user must know of;
+    // through the same sink.
+    void ShowError(const QString& text);
+
+    // A modal save dialog over the window, starting in the folder last chosen
+    // since the program started (kept here, never written) or else in the
+    // documents folder, with suggestedName there. None when cancelled.
+    // selectedFilter: the filter selected at the start, then the chosen one.
+    std::optional<QString> AskSaveFileName(const QString& caption, const QString& suggestedName,
+                                           const QStringList& filters, QString* selectedFilter);
+    using SaveFileNameSeam = std::function<std::optional<QString>(const QString& caption, const QString& startPath,
+                                                                  const QStringList& filters, QString* selectedFilter)>;
+    void SetSaveFileNameSeam(SaveFileNameSeam seam) { saveFileNameSeam_ = std::move(seam); }
+    // Where the dialog starts for suggestedName.
+    QString SaveStartPath(const QString& suggestedName) const;
+
+    // The print dialog over the window: true when the user chose to print.
+    bool AskPrint(QPrinter& printer);
+    using PrintSeam = std::function<bool(QPrinter&)>;
+    void SetPrintSeam(PrintSeam seam) { printSeam_ = std::move(seam); }
 
     // Ends the program at once: no handler runs after this.
     void End();
@@ -43,7 +67,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::optional<QString> SaveFileNameDialog(const QString& caption, const QString& startPath,
+                                              const QStringList& filters, QString* selectedFilter);
+
     MessageSink messageSink_;
+    SaveFileNameSeam saveFileNameSeam_;
+    PrintSeam printSeam_;
+    QString saveFolder_;
     EndHook endHook_;
     bool ended_ = false;
     bool focusHandlerRunning_ = false;
