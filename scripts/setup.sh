@@ -11,7 +11,9 @@ build="${build:-$root/build}"
 cxx_flags="${cxx_flags:-}"
 # desktop-file-utils and appstream validate the installed desktop data;
 # dpkg-dev (dpkg-shlibdeps) and file let CPack find the package's dependencies.
-packages=(cmake make g++ qt6-base-dev fonts-liberation desktop-file-utils appstream dpkg-dev file)
+# qt6-svg-dev draws graphs into SVG; poppler-utils (pdfinfo) lets the tests
+# count the pages of the PDF documents.
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-liberation desktop-file-utils appstream dpkg-dev file poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(data->hasImage());
         QVERIFY(data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
+        const qreal ratio = 2 * w.form->devicePixelRatioF();
         qInfo("screen ratio %g, copy ratio %g", w.form->devicePixelRatioF(), ratio);
         const QRect area = w.form->Export().FramedArea(0);
         QVERIFY(area.contains(w.form->Plot(0)->geometry()));

@@ -110,7 +110,7 @@ private slots:
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data->hasImage() && data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
+        const qreal ratio = 2 * w.form->devicePixelRatioF();
         const QRect area = w.form->Export().FramedArea();
         QVERIFY(area.contains(w.form->PictBox()->geometry()));
         QVERIFY(area.contains(w.form->Lab(31)->geometry()) && area.contains(w.form->Lab(35)->geometry()));
