@@ -61,9 +61,13 @@ void Form::ShowError(const QString& text)
 
 QString Form::SaveStartPath(const QString& suggestedName) const
 {
-    const QString folder = saveFolder_.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : saveFolder_;
+    // A folder that is not there (a fresh account has no Documents) would
+    // leave the dialog in the program's working folder.
+    QString folder = saveFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     return QDir(folder).filePath(suggestedName);
 }
 

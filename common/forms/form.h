@@ -29,7 +29,8 @@ public:
 
     // A modal save dialog over the window, starting in the folder last chosen
     // since the program started (kept here, never written) or else in the
-    // documents folder, with suggestedName there. None when cancelled.
+    // documents folder (the home folder if there is none), with
+    // suggestedName there. None when cancelled.
     // selectedFilter: the filter selected at the start, then the chosen one.
     std::optional<QString> AskSaveFileName(const QString& caption, const QString& suggestedName,
                                            const QStringList& filters, QString* selectedFilter);

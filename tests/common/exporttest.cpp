@@ -17,6 +17,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -289,6 +292,7 @@ private slots:
     void copyGraphOffersPngSvgAndAnImage();
     void dialogsStartInTheLastFolderAndCancelWritesNothing();
     void savingAndPrintingLeaveTheEditedFieldAsItIs();
+    void defaultDialogsBlockTheWindow();
 };
 
 void ExportTest::svgDrawsEachCurveAsOnePolyline_data()
@@ -606,7 +610,8 @@ void ExportTest::dialogsStartInTheLastFolderAndCancelWritesNothing()
             return std::optional<QString>();
         return answer;
     });
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir documentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = documentsFolder.exists() ? documentsFolder.path() : QDir::homePath();
 
     // Cancelled: nothing written, nothing said, and the folder not changed.
     QVERIFY(!forms::SaveDataAs(*f.form, "a\tb\n", QStringLiteral("table")));
@@ -655,6 +660,41 @@ void ExportTest::savingAndPrintingLeaveTheEditedFieldAsItIs()
     QVERIFY(f.events.empty());
     QVERIFY(f.messages.empty());
     QCOMPARE(f.plot->Record().size(), std::size_t(40));
+}
+
+void ExportTest::defaultDialogsBlockTheWindow()
+{
+    // Without seams the window opens Qt's dialogs over itself, modal, so no
+    // run can start while one is open; cancelling them writes nothing.
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(20, kRed);
+    QString seen;
+    const auto cancelModal = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            seen = QStringLiteral("no modal dialog");
+            return;
+        }
+        seen = QString::fromLatin1(modal->metaObject()->className());
+        if (modal->parentWidget() != f.form.get())
+            seen += QStringLiteral(" not over the window");
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen += QLatin1Char(' ') + files->directory().absolutePath() + QLatin1Char(' ')
+                + files->selectedNameFilter();
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    QTimer::singleShot(0, f.form.get(), cancelModal);
+    QVERIFY(!forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
+    // A fresh account may have no documents folder: then the home folder.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString start = documents.exists() ? documents.absolutePath() : QDir::home().absolutePath();
+    QCOMPARE(seen, QStringLiteral("QFileDialog ") + start + QStringLiteral(" SVG image (*.svg)"));
+    QTimer::singleShot(0, f.form.get(), cancelModal);
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QCOMPARE(seen, QStringLiteral("QPrintDialog"));
+    QVERIFY(f.messages.empty());
 }
 
 QTEST_MAIN(ExportTest)
