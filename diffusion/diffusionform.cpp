@@ -97,9 +97,11 @@ void DiffusionForm::MakePresenter()
         return widgets;
     };
     std::vector<forms::ResultsOutput> outputs;
-    outputs.push_back({Plot(0), Table(0), frame({4, label::Deme1AxisTitle, 2, 21, 22, label::Deme1GenerationEnd})});
-    outputs.push_back(
-        {Plot(1), Table(1), frame({5, label::AllDemesAxisTitle, 3, 25, 26, label::AllDemesGenerationEnd})});
+    outputs.push_back({Plot(0), Table(0), frame({4, label::Deme1AxisTitle, 2, 21, 22, label::Deme1GenerationEnd}),
+                       QStringLiteral("quorda-deme-1")});
+    outputs.push_back({Plot(1), Table(1),
+                       frame({5, label::AllDemesAxisTitle, 3, 25, 26, label::AllDemesGenerationEnd}),
+                       QStringLiteral("quorda-all-demes")});
     results_.SetPlots({Plot(0), Plot(1)});
     presenter_ = std::make_unique<forms::ResultsPresenter>(*this, results_, std::move(outputs));
 }

@@ -80,7 +80,7 @@ void LifeTableForm::MakePresenter()
         frame.push_back(lab_.at(static_cast<std::size_t>(label)));
     results_.SetPlot(pictBox_);
     presenter_ = std::make_unique<forms::ResultsPresenter>(
-        *this, results_, std::vector<forms::ResultsOutput>{{pictBox_, dispTxt_, std::move(frame)}});
+        *this, results_, std::vector<forms::ResultsOutput>{{pictBox_, dispTxt_, std::move(frame), QStringLiteral("brisel")}});
     // The description names the unit that the label under the plot shows.
     for (forms::OptionButton* option : option1_)
         connect(option, &QRadioButton::toggled, this, [this] { presenter_->ShowRecord(); });

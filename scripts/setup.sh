@@ -15,7 +15,9 @@ cmake_options="${cmake_options:-}"
 # desktop-file-utils and appstream validate the installed desktop data, man-db
 # (lexgrog, with groff) the manual pages and lintian the Debian package;
 # dpkg-dev (dpkg-shlibdeps) and file let CPack find the package's dependencies.
-packages=(cmake make g++ qt6-base-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file)
+# qt6-svg-dev draws graphs into SVG; poppler-utils (pdfinfo) lets the tests
+# count the pages of the PDF documents.
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do

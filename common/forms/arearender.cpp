@@ -1,4 +1,4 @@
-// RenderArea: the window's own rendering, then every plot's face on top.
+// PaintArea: the window's own rendering, then every plot's face on top.
 #include "arearender.h"
 
 #include "picturebox.h"
@@ -6,27 +6,17 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 
 namespace forms {
 
-QImage RenderArea(QWidget* window, const QRect& area, qreal ratio)
+void PaintArea(QPainter& painter, QWidget* window, const QRect& area)
 {
-    QImage image(QSize(static_cast<int>(std::ceil(area.width() * ratio)),
-                       static_cast<int>(std::ceil(area.height() * ratio))),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    // So that a document pastes the image at the size the window shows.
-    const int dotsPerMetre = static_cast<int>(std::lround(ratio * 96.0 / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(window->palette().color(QPalette::Window));
-    window->render(&image, QPoint(), QRegion(area));
+    painter.fillRect(QRect(QPoint(), area.size()), window->palette().color(QPalette::Window));
+    window->render(&painter, QPoint(), QRegion(area));
 
     // A plot renders its retained image, which has the screen's resolution
     // and may carry a guide line: paint each one again over itself.
-    QPainter painter(&image);
     // findChildren<PictureBox*> would match every widget: the class has no
     // meta-object of its own, so qobject_cast cannot tell it apart.
     for (const QWidget* child : window->findChildren<QWidget*>()) {
@@ -38,16 +28,30 @@ QImage RenderArea(QWidget* window, const QRect& area, qreal ratio)
             continue;
         painter.save();
         painter.translate(where.topLeft() - area.topLeft());
-        painter.setClipRect(plot->rect());
+        painter.setClipRect(plot->rect(), Qt::IntersectClip);
         plot->PaintFace(painter);
         painter.restore();
     }
+}
+
+QImage RenderArea(QWidget* window, const QRect& area, qreal ratio)
+{
+    QImage image(QSize(static_cast<int>(std::ceil(area.width() * ratio)),
+                       static_cast<int>(std::ceil(area.height() * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // So that a document pastes the image at the size the window shows.
+    const int dotsPerMetre = static_cast<int>(std::lround(ratio * 96.0 / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    PaintArea(painter, window, area);
     return image;
 }
 
 qreal CopyPixelRatio(const QWidget* window)
 {
-    return std::max<qreal>(2.0, window->devicePixelRatioF());
+    return 2.0 * window->devicePixelRatioF();
 }
 
 } // namespace forms

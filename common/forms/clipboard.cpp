@@ -1,6 +1,9 @@
 // The clipboard: one QMimeData per copy, handed over to the system.
 #include "clipboard.h"
 
+#include "arearender.h"
+#include "svggraphformat.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,12 +12,8 @@
 
 namespace forms {
 
-void CopyText(const std::string& text)
-{
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-void CopyImage(const QImage& image)
+namespace {
+QMimeData* ImageData(const QImage& image)
 {
     QByteArray png;
     QBuffer buffer(&png);
@@ -23,6 +22,28 @@ void CopyImage(const QImage& image)
     auto* data = new QMimeData;
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), png);
+    return data;
+}
+} // namespace
+
+void CopyText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CopyImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setMimeData(ImageData(image));
+}
+
+void CopyGraph(const GraphPicture& picture)
+{
+    QMimeData* data = ImageData(RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)));
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    if (SvgGraphFormat().Write(buffer, picture))
+        data->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -1,5 +1,5 @@
-// What leaves the programs through the clipboard: text, and images offered
-// both as PNG and as Qt's own image type.
+// What leaves the programs through the clipboard: text, and graphs offered
+// as PNG, as SVG and as Qt's own image type.
 #pragma once
 
 #include <string>
@@ -8,7 +8,12 @@ class QImage;
 
 namespace forms {
 
+struct GraphPicture;
+
 void CopyText(const std::string& text);
 void CopyImage(const QImage& image);
+// The graph drawn afresh at CopyPixelRatio for the image and the PNG, and as
+// vectors for the SVG, all on one copy.
+void CopyGraph(const GraphPicture& picture);
 
 } // namespace forms

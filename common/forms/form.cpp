@@ -6,10 +6,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace forms {
 
@@ -69,6 +75,77 @@ void Form::ShowMessage(const std::string& text)
 void Form::SetMessageSink(MessageSink sink)
 {
     messageSink_ = std::move(sink);
+}
+
+void Form::ShowError(const QString& text)
+{
+    if (messageSink_) {
+        messageSink_(text.toStdString());
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString Form::SaveStartPath(const QString& suggestedName) const
+{
+    // A folder that is not there (a fresh account has no Documents) would
+    // leave the dialog in the program's working folder.
+    QString folder = saveFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(suggestedName);
+}
+
+std::optional<QString> Form::AskSaveFileName(const QString& caption, const QString& suggestedName,
+                                             const QStringList& filters, QString* selectedFilter)
+{
+    const QString start = SaveStartPath(suggestedName);
+    const std::optional<QString> name = saveFileNameSeam_
+        ? saveFileNameSeam_(caption, start, filters, selectedFilter)
+        : SaveFileNameDialog(caption, start, filters, selectedFilter);
+    if (!name || name->isEmpty())
+        return std::nullopt;
+    saveFolder_ = QFileInfo(*name).absolutePath();
+    return name;
+}
+
+std::optional<QString> Form::SaveFileNameDialog(const QString& caption, const QString& startPath,
+                                                const QStringList& filters, QString* selectedFilter)
+{
+    // The default suffix follows the selected filter, so that the dialog asks
+    // before overwriting the very name that is then written. exec() keeps
+    // the window blocked while the dialog is open.
+    QFileDialog dialog(this, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        return star < 0 ? QString() : filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
+    };
+    if (selectedFilter && filters.contains(*selectedFilter))
+        dialog.selectNameFilter(*selectedFilter);
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    dialog.setDirectory(QFileInfo(startPath).absolutePath());
+    dialog.selectFile(QFileInfo(startPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Form::AskPrint(QPrinter& printer)
+{
+    if (printSeam_)
+        return printSeam_(printer);
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void Form::End()

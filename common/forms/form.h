@@ -1,13 +1,17 @@
 // The window of a program: fixed size, no maximise button, the message box
 // with the program's name, the end of the program, the guard that keeps
-// focus handlers from running inside one another, and the help on F1.
+// focus handlers from running inside one another, the help on F1, and the
+// file and print dialogs, which tests replace.
 #pragma once
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+class QPrinter;
 
 namespace forms {
 
@@ -23,6 +27,27 @@ public:
     void ShowMessage(const std::string& text);
     using MessageSink = std::function<void(const std::string&)>;
     void SetMessageSink(MessageSink sink);
+    // The same box with a warning icon, for a failure the user must know of;
+    // through the same sink.
+    void ShowError(const QString& text);
+
+    // A modal save dialog over the window, starting in the folder last chosen
+    // since the program started (kept here, never written) or else in the
+    // documents folder (the home folder if there is none), with
+    // suggestedName there. None when cancelled.
+    // selectedFilter: the filter selected at the start, then the chosen one.
+    std::optional<QString> AskSaveFileName(const QString& caption, const QString& suggestedName,
+                                           const QStringList& filters, QString* selectedFilter);
+    using SaveFileNameSeam = std::function<std::optional<QString>(const QString& caption, const QString& startPath,
+                                                                  const QStringList& filters, QString* selectedFilter)>;
+    void SetSaveFileNameSeam(SaveFileNameSeam seam) { saveFileNameSeam_ = std::move(seam); }
+    // Where the dialog starts for suggestedName.
+    QString SaveStartPath(const QString& suggestedName) const;
+
+    // The print dialog over the window: true when the user chose to print.
+    bool AskPrint(QPrinter& printer);
+    using PrintSeam = std::function<bool(QPrinter&)>;
+    void SetPrintSeam(PrintSeam seam) { printSeam_ = std::move(seam); }
 
     // Ends the program at once: no handler runs after this.
     void End();
@@ -55,7 +80,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::optional<QString> SaveFileNameDialog(const QString& caption, const QString& startPath,
+                                              const QStringList& filters, QString* selectedFilter);
+
     MessageSink messageSink_;
+    SaveFileNameSeam saveFileNameSeam_;
+    PrintSeam printSeam_;
+    QString saveFolder_;
     EndHook endHook_;
     bool ended_ = false;
     bool focusHandlerRunning_ = false;

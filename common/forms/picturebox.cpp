@@ -3,6 +3,7 @@
 // readout and the guide line are drawn over the image, never into it.
 #include "picturebox.h"
 
+#include "curvepaths.h"
 #include "menukey.h"
 
 #include <QAccessibleWidget>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QToolTip>
 
@@ -268,9 +270,34 @@ void PictureBox::DrawItems(QPainter& painter, std::size_t first, std::size_t las
             painter.setPen(QPen(ToQColor(item.colour), 1.0));
             painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
         } else {
-            painter.setPen(ToQColor(item.colour));
-            painter.drawText(QPointF(item.x1 - 0.5, item.y1 - 0.5 + metrics.ascent()), QString::fromStdString(item.text));
+            DrawText(painter, item, metrics);
         }
+    }
+    painter.restore();
+}
+
+void PictureBox::DrawText(QPainter& painter, const DrawItem& item, const QFontMetricsF& metrics) const
+{
+    painter.setPen(ToQColor(item.colour));
+    painter.drawText(QPointF(item.x1 - 0.5, item.y1 - 0.5 + metrics.ascent()), QString::fromStdString(item.text));
+}
+
+void PictureBox::DrawJoined(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    for (const CurveStep& step : JoinCurves(record_)) {
+        if (step.text) {
+            DrawText(painter, *step.text, metrics);
+            continue;
+        }
+        QPen pen(ToQColor(step.colour), 1.0);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPolyline(step.points);
     }
     painter.restore();
 }
@@ -284,16 +311,27 @@ void PictureBox::PaintFace(QPainter& painter) const
     painter.setClipRect(inner, Qt::IntersectClip);
     painter.translate(kBorder, kBorder);
     DrawLayer(painter);
-    DrawItems(painter, 0, record_.size());
+    // Images get the segments one by one, as the screen does, so that a copy
+    // has the screen's pixels; a document gets each curve as one polyline,
+    // which also looks smooth at its joints when zoomed.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster)
+        DrawItems(painter, 0, record_.size());
+    else
+        DrawJoined(painter);
     painter.restore();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
+    // Rendered into a document, where PaintArea paints the face over the
+    // box: the retained image would only add a bitmap under the vectors.
+    if (const QPaintEngine* engine = painter.paintEngine(); engine && engine->type() != QPaintEngine::Raster)
+        return;
     pacer_.Painted();
     updateQueued_ = false;
     DrawPending();
-    QPainter painter(this);
     painter.setClipRegion(event->region());
     // The frame is filled, not stroked, two pixels deep so that the image
     // overlaps it: at a fractional or double pixel ratio a one-pixel pen

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QFontMetricsF;
 class QMenu;
 
 namespace forms {
@@ -87,7 +88,9 @@ public:
 
     // The frame, the background, the layer and the whole record, drawn afresh in the
     // painter's coordinates with (0, 0) at the box's top-left corner: sharp
-    // at whatever resolution the painter's device has. No guide line.
+    // at whatever resolution the painter's device has. No guide line. On
+    // an image the segments are drawn one by one as on screen; on any other
+    // device (SVG, PDF, printer) each curve is one polyline.
     void PaintFace(QPainter& painter) const;
 
     // Fills the menu that a right-click, the Menu key or Shift+F10 opens;
@@ -126,6 +129,9 @@ private:
     QFont LabelFont() const;
     // The one routine that draws record items, into the cache or a copy.
     void DrawItems(QPainter& painter, std::size_t first, std::size_t last) const;
+    // The whole record with each curve joined into one polyline, for documents.
+    void DrawJoined(QPainter& painter) const;
+    void DrawText(QPainter& painter, const DrawItem& item, const QFontMetricsF& metrics) const;
     std::optional<Readout> ReadoutAt(const QPoint& position) const;
     void ShowGuide(std::optional<float> x);
     QRect GuideRect(float x) const;

@@ -2,10 +2,13 @@
 // added to each menu as it opens; their enabled state follows the record.
 #include "resultspresenter.h"
 
-#include "arearender.h"
 #include "clipboard.h"
 #include "form.h"
+#include "graphformat.h"
+#include "resultfiles.h"
 #include "textbox.h"
+
+#include <QApplication>
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +28,7 @@ ResultsPresenter::ResultsPresenter(Form& form, ResultsSource& source, std::vecto
     , source_(source)
 {
     for (ResultsOutput& widgets : outputs)
-        outputs_.push_back(Output{std::move(widgets), nullptr, nullptr});
+        outputs_.push_back(Output{std::move(widgets)});
     keep_ = MakeAction(QStringLiteral("&Keep this run"), [this] { Keep(); });
     forgetKept_ = MakeAction(QStringLiteral("&Forget kept runs"), [this] { ForgetKept(); });
     // Always enabled, on an empty plot too.
@@ -53,14 +56,17 @@ void ResultsPresenter::MakeActions(int output)
     Output& o = outputs_[static_cast<std::size_t>(output)];
     o.copyGraph = MakeAction(QStringLiteral("Copy &graph"), [this, output] { CopyGraph(output); });
     o.copyData = MakeAction(QStringLiteral("Copy &data"), [this, output] { CopyData(output); });
+    o.saveGraph = MakeAction(SaveGraphAsText(), [this, output] { SaveGraph(output); });
+    o.saveData = MakeAction(SaveDataAsText(), [this, output] { SaveData(output); });
+    o.printGraph = MakeAction(PrintGraphText(), [this, output] { PrintGraph(output); });
 }
 
 void ResultsPresenter::UpdateActions(int output)
 {
     const Output& o = outputs_[static_cast<std::size_t>(output)];
     const bool holdsRun = source_.Holds(output);
-    o.copyGraph->setEnabled(holdsRun);
-    o.copyData->setEnabled(holdsRun);
+    for (QAction* action : {o.copyGraph, o.copyData, o.saveGraph, o.saveData, o.printGraph})
+        action->setEnabled(holdsRun);
     keep_->setEnabled(source_.CanKeep());
     forgetKept_->setEnabled(source_.HoldsKept());
 }
@@ -91,15 +97,20 @@ void ResultsPresenter::FillPlotMenu(QMenu& menu, int output)
     menu.addAction(o.copyData);
     menu.addAction(keep_);
     menu.addAction(forgetKept_);
+    menu.addAction(o.saveGraph);
+    menu.addAction(o.saveData);
+    menu.addAction(o.printGraph);
     menu.addAction(help_);
 }
 
 void ResultsPresenter::FillTableMenu(QMenu& menu, int output)
 {
     UpdateActions(output);
-    menu.addAction(outputs_[static_cast<std::size_t>(output)].copyData);
+    const Output& o = outputs_[static_cast<std::size_t>(output)];
+    menu.addAction(o.copyData);
     menu.addAction(keep_);
     menu.addAction(forgetKept_);
+    menu.addAction(o.saveData);
     menu.addAction(help_);
 }
 
@@ -119,10 +130,45 @@ void ResultsPresenter::ForgetKept()
     ShowRecord();
 }
 
+GraphPicture ResultsPresenter::Picture(int output) const
+{
+    const ResultsOutput& widgets = outputs_.at(static_cast<std::size_t>(output)).widgets;
+    return GraphPicture{&form_, FramedArea(output),
+                        QApplication::applicationName() + QStringLiteral(": ") + widgets.plot->accessibleName(),
+                        QString::fromStdString(source_.Description(output))};
+}
+
+QString ResultsPresenter::CaptionLine(int output) const
+{
+    const std::string data = source_.DataText(output);
+    std::string line = data.substr(0, data.find('\n'));
+    if (line.rfind("# ", 0) == 0)
+        line.erase(0, 2);
+    return QString::fromStdString(line);
+}
+
 void ResultsPresenter::CopyGraph(int output)
 {
     if (source_.Holds(output))
-        CopyImage(RenderArea(&form_, FramedArea(output), CopyPixelRatio(&form_)));
+        forms::CopyGraph(Picture(output));
+}
+
+void ResultsPresenter::SaveGraph(int output)
+{
+    if (source_.Holds(output))
+        SaveGraphAs(form_, Picture(output), outputs_[static_cast<std::size_t>(output)].widgets.fileName);
+}
+
+void ResultsPresenter::SaveData(int output)
+{
+    if (source_.Holds(output))
+        SaveDataAs(form_, source_.DataText(output), outputs_[static_cast<std::size_t>(output)].widgets.fileName);
+}
+
+void ResultsPresenter::PrintGraph(int output)
+{
+    if (source_.Holds(output))
+        PrintGraphAsked(form_, Picture(output), CaptionLine(output));
 }
 
 void ResultsPresenter::CopyData(int output)

@@ -47,13 +47,17 @@ public:
     virtual std::string Description(int output) const = 0;
 };
 
-// The widgets of one output: the plot, its table (or none), and the labels
-// that frame the plot in a copy of the graph.
+// The widgets of one output: the plot, its table (or none), the labels that
+// frame the plot in a copy of the graph, and the name that its saved files
+// are offered under ("quorda-deme-1").
 struct ResultsOutput {
     PictureBox* plot = nullptr;
     TextBox* table = nullptr;
     std::vector<QWidget*> frame;
+    QString fileName;
 };
+
+struct GraphPicture;
 
 class ResultsPresenter {
 public:
@@ -71,13 +75,23 @@ public:
     void CopyData(int output);
     void Keep();
     void ForgetKept();
+    void SaveGraph(int output);
+    void SaveData(int output);
+    void PrintGraph(int output);
 
 private:
     struct Output {
         ResultsOutput widgets;
         QAction* copyGraph = nullptr;
         QAction* copyData = nullptr;
+        QAction* saveGraph = nullptr;
+        QAction* saveData = nullptr;
+        QAction* printGraph = nullptr;
     };
+
+    GraphPicture Picture(int output) const;
+    // The line under a printed graph: the first line of the copied data.
+    QString CaptionLine(int output) const;
 
     QAction* MakeAction(const QString& text, std::function<void()> triggered);
     void MakeActions(int output);

@@ -59,7 +59,8 @@ private slots:
         KeepRun(w);
         // Kept: the item is off until the next run, and the run can be forgotten.
         QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_Escape),
-                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs", "&Help"}));
+                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
+                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
 
         w.Enter(field::DiffusionRate, "0.1");
         w.ClickStart();
@@ -132,7 +133,8 @@ private slots:
         QVERIFY(w.form->Plot(0)->Record().empty());
         QCOMPARE(w.form->Plot(0)->Layer().size(), std::size_t(1));
         QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D),
-                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs", "&Help"}));
+                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
+                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
         const QStringList data = readout::ClipboardLines();
         QCOMPARE(data[0], QStringLiteral("# QUORDA: kept runs"));
         QVERIFY(data[1].startsWith("# 1: demes 2, start 0.75, 0, f 0.01"));
@@ -192,7 +194,7 @@ private slots:
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QStringLiteral("labels %1 and %2").arg(i).arg(j)));
         }
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D).size(), 5);
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D).size(), 8);
         const QStringList data = readout::ClipboardLines();
         QVERIFY(data[1].startsWith("# 1: ") && data[1].endsWith("generations 200"));
         QVERIFY(data[4].startsWith("# 4: ") && data[4].endsWith("generations 500"));
@@ -225,7 +227,8 @@ private slots:
             for (int x = 2; x < image.width() - 2; x += 3)
                 QCOMPARE(image.pixel(x, y), qRgb(224, 255, 224));
         QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_Escape),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)", "&Help"}));
+                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)",
+                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help"}));
     }
 };
 

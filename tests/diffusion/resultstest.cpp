@@ -19,9 +19,11 @@ using namespace diffusion;
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)", "&Help"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
+    "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
 const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
-                                  "&Forget kept runs (off)", "&Help", "still open"};
+                                  "&Forget kept runs (off)",
+                                      "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)
@@ -96,7 +98,7 @@ private slots:
         QVERIFY(data->hasImage());
         QVERIFY(data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
+        const qreal ratio = 2 * w.form->devicePixelRatioF();
         qInfo("screen ratio %g, copy ratio %g", w.form->devicePixelRatioF(), ratio);
         const QRect area = w.form->Presenter().FramedArea(0);
         QVERIFY(area.contains(w.form->Plot(0)->geometry()));

@@ -46,12 +46,13 @@ maintainer_form='^[^<]+ <[^@>]+@[^>]+>$'
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no long text"
 
 # Depends: fonts-liberation and, from dpkg-shlibdeps, the C and C++ runtime
-# and Qt's Core, Gui and Widgets with versions; nothing the programs do not
-# link (QtTest is for the tests only), no development package.
+# and Qt's Core, Gui, Widgets, Svg and PrintSupport with versions; nothing
+# the programs do not link (QtTest is for the tests only), no development
+# package.
 depends="$(field Depends)"
 echo "Depends: $depends"
 names="$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//')"
-for wanted in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for wanted in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6; do
   grep -Fxq -e "$wanted" -e "${wanted}t64" <<< "$names" || fail "Depends lacks $wanted"
 done
 grep -Eq '^libqt6test|-dev$' <<< "$names" && fail "Depends holds a test or development package"

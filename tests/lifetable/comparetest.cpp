@@ -118,7 +118,8 @@ private slots:
         QVERIFY(plot->Record().empty());
         QCOMPARE(plot->Layer()[0].points.size(), std::size_t(71));
         QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D),
-                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs", "&Help"}));
+                 (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
+                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
         const QStringList data = readout::ClipboardLines();
         QCOMPARE(data[0], QStringLiteral("# BRISEL: kept runs"));
         QVERIFY(data[1].startsWith("# 1: wild mortality 0.03") && data[1].endsWith("length 360, unit hours"));
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(plot->Layer().size(), std::size_t(4 * 4));
         QCOMPARE(plot->Layer().front().label, std::string("1"));
         QCOMPARE(plot->Layer().back().label, std::string("4"));
-        QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D).size(), 5);
+        QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D).size(), 8);
         const QStringList data = readout::ClipboardLines();
         QVERIFY(data[2].startsWith("# 1: ") && data[2].contains("t genes 2,"));
         QVERIFY(data[5].startsWith("# 4: ") && data[5].contains("t genes 5,"));

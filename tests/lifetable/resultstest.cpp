@@ -15,7 +15,8 @@
 
 namespace {
 
-const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)", "&Help"};
+const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
+    "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
 
 // Whether the image holds a pixel close to the colour (curves are
 // antialiased, so their middles are the colour itself or nearly).
@@ -95,7 +96,8 @@ private slots:
         w.TypeAndLeave(3, "0.00002");
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_G),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)", "&Help", "still open"}));
+                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)",
+                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"}));
         QVERIFY(contextmenu::RightClick(w.form->DispTxt(), Qt::Key_D).contains("Copy &data (off)"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));
@@ -112,7 +114,7 @@ private slots:
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data->hasImage() && data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        const qreal ratio = std::max<qreal>(2, w.form->devicePixelRatioF());
+        const qreal ratio = 2 * w.form->devicePixelRatioF();
         const QRect area = w.form->Presenter().FramedArea(0);
         QVERIFY(area.contains(w.form->PictBox()->geometry()));
         QVERIFY(area.contains(w.form->Lab(31)->geometry()) && area.contains(w.form->Lab(35)->geometry()));

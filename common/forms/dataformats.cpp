@@ -1,0 +1,17 @@
+// The one place where data formats are registered.
+#include "dataformat.h"
+
+#include "csvdataformat.h"
+#include "tsvdataformat.h"
+
+namespace forms {
+
+std::vector<std::unique_ptr<DataFormat>> DataFormats()
+{
+    std::vector<std::unique_ptr<DataFormat>> formats;
+    formats.push_back(std::make_unique<CsvDataFormat>());
+    formats.push_back(std::make_unique<TsvDataFormat>());
+    return formats;
+}
+
+} // namespace forms

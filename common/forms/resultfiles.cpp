@@ -1,0 +1,75 @@
+// SaveGraphAs, SaveDataAs and PrintGraphAsked: dialog, format, sound writing.
+#include "resultfiles.h"
+
+#include "dataformat.h"
+#include "filesave.h"
+#include "form.h"
+#include "graphprint.h"
+
+#include <QPrinter>
+
+namespace forms {
+
+namespace {
+
+// The dialog, then the format that the chosen name and filter select.
+template <class Format>
+std::optional<std::pair<const Format*, QString>> AskFile(Form& form, const QString& caption,
+                                                         const std::vector<std::unique_ptr<Format>>& formats,
+                                                         const QString& suggestedName)
+{
+    const std::vector<const FileFormat*> list = FormatList(formats);
+    QString filter = list.front()->Filter();
+    const std::optional<QString> name = form.AskSaveFileName(caption, suggestedName, Filters(list), &filter);
+    if (!name)
+        return std::nullopt;
+    const FormatChoice choice = ChooseFormat(*name, list, filter);
+    return std::pair{formats[choice.format].get(), choice.fileName};
+}
+
+} // namespace
+
+QString SaveGraphAsText()
+{
+    return QStringLiteral("&Save graph as\u2026");
+}
+
+QString SaveDataAsText()
+{
+    return QStringLiteral("Save data &as\u2026");
+}
+
+QString PrintGraphText()
+{
+    return QStringLiteral("&Print graph\u2026");
+}
+
+bool SaveGraphAs(Form& form, const GraphPicture& picture, const QString& suggestedName)
+{
+    const auto formats = GraphFormats();
+    const auto file = AskFile(form, QStringLiteral("Save graph as"), formats, suggestedName);
+    return file
+        && SaveFile(form, file->second, [&](QIODevice& device) { return file->first->Write(device, picture); });
+}
+
+bool SaveDataAs(Form& form, const std::string& copiedData, const QString& suggestedName)
+{
+    const auto formats = DataFormats();
+    const auto file = AskFile(form, QStringLiteral("Save data as"), formats, suggestedName);
+    return file
+        && SaveFile(form, file->second, [&](QIODevice& device) { return file->first->Write(device, copiedData); });
+}
+
+bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& captionLine)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(picture.title);
+    if (!form.AskPrint(printer))
+        return false;
+    if (PrintGraph(printer, picture, captionLine))
+        return true;
+    form.ShowError(QStringLiteral("Could not print the graph."));
+    return false;
+}
+
+} // namespace forms

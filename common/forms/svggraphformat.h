@@ -1,0 +1,14 @@
+// SVG: the graph as vectors, its labels as text in the window's fonts.
+#pragma once
+
+#include "graphformat.h"
+
+namespace forms {
+
+class SvgGraphFormat : public GraphFormat {
+public:
+    SvgGraphFormat();
+    bool Write(QIODevice& device, const GraphPicture& picture) const override;
+};
+
+} // namespace forms

@@ -1,0 +1,701 @@
+// Graphs and data out of a window: the SVG, PDF and PNG documents, CSV and
+// tab-separated text, the format a file name selects, sound writing, printing,
+// the clipboard's graph, and the dialog seams, on a small window of their own.
+#include "forms/arearender.h"
+#include "forms/clipboard.h"
+#include "forms/csvdataformat.h"
+#include "forms/dataformat.h"
+#include "forms/entryfield.h"
+#include "forms/filesave.h"
+#include "forms/form.h"
+#include "forms/graphformat.h"
+#include "forms/graphprint.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/resultfiles.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr forms::Colour kRed = 0x0000FF;
+constexpr forms::Colour kGreen = 0x008000;
+
+// A window with an axis label, a field and a plot.
+struct Fixture {
+    std::unique_ptr<forms::Form> form;
+    forms::Label* label = nullptr;
+    forms::EntryField* field = nullptr;
+    forms::EntryField* other = nullptr;
+    forms::PictureBox* plot = nullptr;
+    std::vector<std::string> events;
+    std::vector<std::string> messages;
+
+    Fixture()
+        : form(std::make_unique<forms::Form>(QStringLiteral("Export"), 9000, 5000))
+    {
+        label = new forms::Label(form.get());
+        label->setGeometry(forms::TwipsRect(120, 120, 1500, 285));
+        label->SetCaption("Frequency of C");
+        label->SetBackColor(forms::RgbColour(192, 255, 255));
+        field = new forms::EntryField(form.get(), 0);
+        field->setGeometry(forms::TwipsRect(120, 600, 800, 285));
+        other = new forms::EntryField(form.get(), 1);
+        other->setGeometry(forms::TwipsRect(120, 1000, 800, 285));
+        for (forms::EntryField* f : {field, other})
+            f->OnLostFocus([this](std::int16_t index) { events.push_back("lost " + std::to_string(index)); });
+        plot = new forms::PictureBox(form.get());
+        plot->setGeometry(forms::TwipsRect(2000, 300, 4600, 3000));
+        form->SetMessageSink([this](const std::string& text) { messages.push_back(text); });
+    }
+
+    bool Show()
+    {
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
+    // Steps segments continued from the current point, as QUORDA draws.
+    void DrawContinued(int steps, forms::Colour colour)
+    {
+        plot->SetForeColor(colour);
+        plot->SetCurrentX(0);
+        plot->SetCurrentY(50);
+        for (int i = 1; i <= steps; ++i)
+            plot->Line(float(i * 3), float(50 + 40 * std::sin(i / 7.0)));
+    }
+
+    // Two curves whose segments alternate, each given both ends, as BRISEL
+    // draws.
+    void DrawInterleaved(int steps)
+    {
+        float red = 0;
+        float green = 100;
+        for (int i = 1; i <= steps; ++i) {
+            const float x0 = float((i - 1) * 4);
+            const float x1 = float(i * 4);
+            const float nextRed = float(i % 7) * 3;
+            const float nextGreen = 100 - float(i % 5) * 4;
+            plot->Line(x0, red, x1, nextRed, kRed);
+            plot->Line(x0, green, x1, nextGreen, kGreen);
+            red = nextRed;
+            green = nextGreen;
+        }
+    }
+
+    forms::GraphPicture Picture() const
+    {
+        return forms::GraphPicture{form.get(), form->rect().adjusted(4, 4, -4, -4), QStringLiteral("Graph title"),
+                                   QStringLiteral("What the graph shows")};
+    }
+};
+
+QByteArray Written(const forms::GraphFormat& format, const forms::GraphPicture& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!format.Write(buffer, picture))
+        return {};
+    return bytes;
+}
+
+const forms::GraphFormat& GraphFormat(const QString& name)
+{
+    static const auto formats = forms::GraphFormats();
+    for (const auto& format : formats) {
+        if (format->Name() == name)
+            return *format;
+    }
+    qFatal("no graph format %s", qPrintable(name));
+}
+
+struct SvgShapes {
+    // Per stroke colour, the number of points of each polyline in it.
+    QMap<QString, QList<int>> polylines;
+    QStringList texts;
+    int images = 0;
+};
+
+SvgShapes ReadSvg(const QByteArray& svg)
+{
+    SvgShapes shapes;
+    QXmlStreamReader xml(svg);
+    QStringList strokes{QStringLiteral("black")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            strokes.removeLast();
+        if (!xml.isStartElement())
+            continue;
+        const QString stroke = xml.attributes().hasAttribute(QLatin1String("stroke"))
+            ? xml.attributes().value(QLatin1String("stroke")).toString()
+            : strokes.last();
+        if (xml.name() == QLatin1String("g")) {
+            strokes << stroke;
+        } else if (xml.name() == QLatin1String("polyline")) {
+            const QString points = xml.attributes().value(QLatin1String("points")).toString();
+            shapes.polylines[stroke] << int(points.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        } else if (xml.name() == QLatin1String("text")) {
+            shapes.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (xml.name() == QLatin1String("image")) {
+            ++shapes.images;
+        }
+    }
+    if (xml.hasError())
+        qWarning("SVG: %s", qPrintable(xml.errorString()));
+    return shapes;
+}
+
+// A tool's standard output, or none when the tool is not installed.
+std::optional<QString> ToolOutput(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfPages {
+    int count = 0;
+    QSizeF points;
+};
+
+std::optional<PdfPages> PdfInfo(const QString& path)
+{
+    const auto info = ToolOutput(QStringLiteral("pdfinfo"), {path});
+    if (!info)
+        return std::nullopt;
+    PdfPages pages;
+    const auto count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(*info);
+    if (count.hasMatch())
+        pages.count = count.captured(1).toInt();
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(*info);
+    if (size.hasMatch())
+        pages.points = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return pages;
+}
+
+// RFC 4180: records of fields, quoted fields with doubled quotes, CR LF
+// between records.
+std::optional<QList<QStringList>> ReadCsv(const QString& csv)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    bool afterQuote = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+                afterQuote = true;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            if (!field.isEmpty() || afterQuote)
+                return std::nullopt; // a quote inside an unquoted field
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record << field;
+            field.clear();
+            afterQuote = false;
+        } else if (c == QLatin1Char('\r') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('\n')) {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            afterQuote = false;
+            ++i;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || afterQuote) {
+            return std::nullopt; // a bare line end, or text after a closing quote
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !record.isEmpty())
+        return std::nullopt; // the last record not ended by CR LF
+    return records;
+}
+
+// The files in a folder, recursively, hidden ones too.
+QStringList FilesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svgDrawsEachCurveAsOnePolyline_data();
+    void svgDrawsEachCurveAsOnePolyline();
+    void imagesKeepTheScreensPixels();
+    void pdfIsOnePageOfTheGraphsSize();
+    void pngIsTheCopy();
+    void formatsInTheDialogsOrder();
+    void formatFromTheFileName_data();
+    void formatFromTheFileName();
+    void csvAndTsvHoldTheCopiedFields();
+    void unwritableFileIsReportedAndLeavesNothing_data();
+    void unwritableFileIsReportedAndLeavesNothing();
+    void failedSaveKeepsTheOldFile();
+    void printingGivesOnePageWithItsCaption();
+    void copyGraphOffersPngSvgAndAnImage();
+    void dialogsStartInTheLastFolderAndCancelWritesNothing();
+    void savingAndPrintingLeaveTheEditedFieldAsItIs();
+    void defaultDialogsBlockTheWindow();
+};
+
+void ExportTest::svgDrawsEachCurveAsOnePolyline_data()
+{
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<QList<int>>("red");
+    QTest::addColumn<QList<int>>("green");
+    // G steps from the start point: G + 1 points.
+    QTest::newRow("continued from the current point") << 0 << QList<int>{121} << QList<int>{};
+    QTest::newRow("two curves interleaved") << 1 << QList<int>{61} << QList<int>{61};
+    QTest::newRow("a segment elsewhere starts a new polyline") << 2 << QList<int>{31, 2} << QList<int>{};
+}
+
+void ExportTest::svgDrawsEachCurveAsOnePolyline()
+{
+    QFETCH(int, drawing);
+    QFETCH(QList<int>, red);
+    QFETCH(QList<int>, green);
+    Fixture f;
+    QVERIFY(f.Show());
+    if (drawing == 0) {
+        f.DrawContinued(120, kRed);
+    } else if (drawing == 1) {
+        f.DrawInterleaved(60);
+    } else {
+        f.DrawContinued(30, kRed);
+        f.plot->Line(50, 10, 50, 30, kRed);
+    }
+    f.plot->SetCurrentX(5);
+    f.plot->SetCurrentY(5);
+    f.plot->Print("1%");
+
+    const QByteArray svg = Written(GraphFormat(QStringLiteral("SVG")), f.Picture());
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgShapes shapes = ReadSvg(svg);
+    QCOMPARE(shapes.polylines.value(QStringLiteral("#ff0000")), red);
+    QCOMPARE(shapes.polylines.value(QStringLiteral("#008000")), green);
+    // Labels, fields and plot texts as text; no bitmap of the screen's image.
+    QVERIFY2(shapes.texts.contains(QStringLiteral("Frequency of C")), qPrintable(shapes.texts.join('|')));
+    QVERIFY(shapes.texts.contains(QStringLiteral("1%")));
+    QCOMPARE(shapes.images, 0);
+    QVERIFY(svg.contains("<title>Graph title</title>"));
+    const QSize size = f.Picture().area.size();
+    QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height()).toUtf8()));
+}
+
+void ExportTest::imagesKeepTheScreensPixels()
+{
+    // The copy draws segment by segment as the screen does: inside the plot
+    // it has the screen's own pixels.
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawInterleaved(60);
+    f.plot->repaint();
+    const qreal ratio = f.plot->devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        QSKIP("a fractional ratio has no whole device pixels to compare");
+    const QImage shown = f.plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage copy = forms::RenderArea(f.form.get(), f.plot->geometry(), ratio);
+    QCOMPARE(copy.size(), shown.size());
+    QCOMPARE(copy, shown);
+}
+
+void ExportTest::pdfIsOnePageOfTheGraphsSize()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    const QByteArray pdf = Written(GraphFormat(QStringLiteral("PDF")), f.Picture());
+    QVERIFY(pdf.startsWith("%PDF"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graph.pdf"));
+    WriteAll(path, pdf);
+    const auto pages = PdfInfo(path);
+    if (!pages)
+        QSKIP("pdfinfo (poppler-utils) is not installed: the pages cannot be counted");
+    QCOMPARE(pages->count, 1);
+    // A pixel of the window is 1/96 inch: three quarters of a point.
+    const QSizeF expected = QSizeF(f.Picture().area.size()) * 0.75;
+    QVERIFY2(std::abs(pages->points.width() - expected.width()) <= 1
+                 && std::abs(pages->points.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages->points.width()).arg(pages->points.height())));
+    const auto images = ToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (images)
+        QCOMPARE(images->trimmed().split('\n').size(), 2); // the header only: no bitmap
+}
+
+void ExportTest::pngIsTheCopy()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    const forms::GraphPicture picture = f.Picture();
+    const QImage png = QImage::fromData(Written(GraphFormat(QStringLiteral("PNG")), picture), "PNG");
+    const qreal ratio = forms::CopyPixelRatio(f.form.get());
+    QCOMPARE(ratio, 2 * f.form->devicePixelRatioF());
+    QCOMPARE(png.size(), QSize(qCeil(picture.area.width() * ratio), qCeil(picture.area.height() * ratio)));
+    QImage copy = forms::RenderArea(picture.window, picture.area, ratio).convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1); // a PNG file keeps the pixels, not the ratio
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), copy);
+}
+
+void ExportTest::formatsInTheDialogsOrder()
+{
+    QCOMPARE(forms::Filters(forms::FormatList(forms::GraphFormats())),
+             (QStringList{"SVG image (*.svg)", "PDF document (*.pdf)", "PNG image (*.png)"}));
+    QCOMPARE(forms::Filters(forms::FormatList(forms::DataFormats())),
+             (QStringList{"CSV (*.csv)", "Tab-separated text (*.tsv *.txt)"}));
+    QCOMPARE(forms::SaveGraphAsText(), QString::fromUtf8("&Save graph as\u2026"));
+    QCOMPARE(forms::SaveDataAsText(), QString::fromUtf8("Save data &as\u2026"));
+    QCOMPARE(forms::PrintGraphText(), QString::fromUtf8("&Print graph\u2026"));
+}
+
+void ExportTest::formatFromTheFileName_data()
+{
+    QTest::addColumn<bool>("graph");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("written");
+    const QString svg = QStringLiteral("SVG image (*.svg)");
+    const QString pdf = QStringLiteral("PDF document (*.pdf)");
+    const QString csv = QStringLiteral("CSV (*.csv)");
+    const QString tsv = QStringLiteral("Tab-separated text (*.tsv *.txt)");
+    QTest::newRow("no extension: the filter's") << true << "/d/report" << svg << "SVG" << "/d/report.svg";
+    QTest::newRow("another filter") << true << "/d/report" << pdf << "PDF" << "/d/report.pdf";
+    QTest::newRow("extension in capitals wins over the filter") << true << "/d/fig.PDF" << svg << "PDF" << "/d/fig.PDF";
+    QTest::newRow("png under the pdf filter") << true << "/d/fig.png" << pdf << "PNG" << "/d/fig.png";
+    QTest::newRow("an unknown extension gets the filter's") << true << "/d/fig.v2" << pdf << "PDF" << "/d/fig.v2.pdf";
+    QTest::newRow("a data extension is not a graph's") << true << "/d/fig.csv" << svg << "SVG" << "/d/fig.csv.svg";
+    QTest::newRow("no filter selected: the first") << true << "/d/report" << QString() << "SVG" << "/d/report.svg";
+    QTest::newRow("csv") << false << "/d/table" << csv << "CSV" << "/d/table.csv";
+    QTest::newRow("tsv filter adds its first extension") << false << "/d/table" << tsv << "Tab-separated text"
+                                                         << "/d/table.tsv";
+    QTest::newRow("txt is tab-separated") << false << "/d/table.TXT" << csv << "Tab-separated text"
+                                          << "/d/table.TXT";
+    QTest::newRow("csv under the tsv filter") << false << "/d/table.csv" << tsv << "CSV" << "/d/table.csv";
+}
+
+void ExportTest::formatFromTheFileName()
+{
+    QFETCH(bool, graph);
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, format);
+    QFETCH(QString, written);
+    const auto graphs = forms::GraphFormats();
+    const auto data = forms::DataFormats();
+    const auto list = graph ? forms::FormatList(graphs) : forms::FormatList(data);
+    const forms::FormatChoice choice = forms::ChooseFormat(name, list, filter);
+    QCOMPARE(list.at(choice.format)->Name(), format);
+    QCOMPARE(choice.fileName, written);
+}
+
+void ExportTest::csvAndTsvHoldTheCopiedFields()
+{
+    const std::string copied = "# PROGRAM: demes 2, f 0.01, S' 0.01, note \"a\"\tb\n"
+                               "Generation\tC frequency\tC' \"quoted\", frequency\n"
+                               "1\t0.7452533993\t0.2547466007\n"
+                               "2\t\t0.5\n";
+    const QList<QStringList> fields{
+        {"# PROGRAM: demes 2, f 0.01, S' 0.01, note \"a\"\tb"},
+        {"Generation", "C frequency", "C' \"quoted\", frequency"},
+        {"1", "0.7452533993", "0.2547466007"},
+        {"2", "", "0.5"},
+    };
+    const auto formats = forms::DataFormats();
+    QByteArray csv;
+    QByteArray tsv;
+    for (const auto& [format, bytes] : {std::pair{formats.at(0).get(), &csv}, std::pair{formats.at(1).get(), &tsv}}) {
+        QBuffer buffer(bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(format->Write(buffer, copied));
+    }
+    const auto records = ReadCsv(QString::fromUtf8(csv));
+    QVERIFY2(records, csv.constData());
+    QCOMPARE(*records, fields);
+    QVERIFY(csv.startsWith("\"# PROGRAM: demes 2, f 0.01")); // quoted: it holds commas
+    QVERIFY(csv.contains("\r\n1,0.7452533993,0.2547466007\r\n")); // unquoted where nothing needs it
+    QCOMPARE(tsv, QByteArray::fromStdString(copied));
+    // A last line without its LF is still a record.
+    QCOMPARE(forms::CsvText("a\tb"), std::string("a,b\r\n"));
+    QCOMPARE(forms::CsvText(""), std::string());
+}
+
+void ExportTest::unwritableFileIsReportedAndLeavesNothing_data()
+{
+    // Cases that fail for root too, who may write anywhere.
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("no such folder") << "missing/graph.svg";
+    QTest::newRow("a folder chosen as the file") << "folder.svg";
+    QTest::newRow("under a file, not a folder") << "plain.txt/graph.svg";
+}
+
+void ExportTest::unwritableFileIsReportedAndLeavesNothing()
+{
+    QFETCH(QString, relative);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.svg")));
+    WriteAll(folder.filePath(QStringLiteral("plain.txt")), "plain");
+    const QStringList before = FilesIn(folder.path());
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(20, kRed);
+    const QString path = folder.filePath(relative);
+    f.form->SetSaveFileNameSeam([&](const QString&, const QString&, const QStringList&, QString*) {
+        return std::optional<QString>(path);
+    });
+    QVERIFY(!forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
+    QCOMPARE(f.messages.size(), std::size_t(1));
+    const QString message = QString::fromStdString(f.messages.front());
+    qInfo("%s", qPrintable(message));
+    QVERIFY2(message.startsWith(forms::SaveFailedText(path, QString())), qPrintable(message));
+    QVERIFY2(message.size() > forms::SaveFailedText(path, QString()).size(), "the system's reason");
+    QCOMPARE(FilesIn(folder.path()), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder.svg"))).isDir());
+}
+
+void ExportTest::failedSaveKeepsTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graph.svg"));
+    const QByteArray old = "the old file, whole";
+    WriteAll(path, old);
+    Fixture f;
+    // A writer that fails halfway, as a full disk does.
+    QVERIFY(!forms::SaveFile(*f.form, path, [](QIODevice& device) {
+        device.write("half of a new file");
+        return false;
+    }));
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(FilesIn(folder.path()), QStringList{path});
+    QCOMPARE(f.messages.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(f.messages.front()).contains(QDir::toNativeSeparators(path)));
+    // A save that succeeds replaces it.
+    QVERIFY(forms::SaveFile(*f.form, path, [](QIODevice& device) { return device.write("new") == 3; }));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(FilesIn(folder.path()), QStringList{path});
+}
+
+void ExportTest::printingGivesOnePageWithItsCaption()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    // The print dialog's seam: the user prints to a PDF file.
+    f.form->SetPrintSeam([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("PROGRAM: demes 2, f 0.01")));
+    QVERIFY(ReadAll(path).startsWith("%PDF"));
+    QVERIFY(f.messages.empty());
+    const auto pages = PdfInfo(path);
+    if (!pages)
+        QSKIP("pdfinfo (poppler-utils) is not installed: the pages cannot be counted");
+    QCOMPARE(pages->count, 1);
+    // The labels reach the printer as text, not as a bitmap of the window.
+    const auto text = ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(text && text->contains(QStringLiteral("Frequency of C")));
+    QVERIFY(text->contains(QStringLiteral("PROGRAM: demes 2, f 0.01")));
+    const auto images = ToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QVERIFY(images);
+    QCOMPARE(images->trimmed().split('\n').size(), 2);
+
+    // A cancelled print dialog prints nothing.
+    QVERIFY(QFile::remove(path));
+    f.form->SetPrintSeam([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return false;
+    });
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void ExportTest::copyGraphOffersPngSvgAndAnImage()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    QGuiApplication::clipboard()->clear();
+    const forms::GraphPicture picture = f.Picture();
+    forms::CopyGraph(picture);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasImage());
+    QVERIFY(data->hasFormat(QStringLiteral("image/png")));
+    QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const qreal ratio = 2 * f.form->devicePixelRatioF();
+    const QSize size(qCeil(picture.area.width() * ratio), qCeil(picture.area.height() * ratio));
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), size);
+    QCOMPARE(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size(), size);
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    QCOMPARE(ReadSvg(svg).polylines.value(QStringLiteral("#ff0000")), QList<int>{81});
+}
+
+void ExportTest::dialogsStartInTheLastFolderAndCancelWritesNothing()
+{
+    QTemporaryDir folder;
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(20, kRed);
+    QStringList starts;
+    QStringList filters;
+    std::optional<QString> answer;
+    f.form->SetSaveFileNameSeam([&](const QString&, const QString& start, const QStringList& offered, QString* selected) {
+        starts << start;
+        filters = offered;
+        // The dialog starts on the first format.
+        if (selected && *selected != offered.front())
+            return std::optional<QString>();
+        return answer;
+    });
+    const QDir documentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = documentsFolder.exists() ? documentsFolder.path() : QDir::homePath();
+
+    // Cancelled: nothing written, nothing said, and the folder not changed.
+    QVERIFY(!forms::SaveDataAs(*f.form, "a\tb\n", QStringLiteral("table")));
+    QCOMPARE(filters.front(), QStringLiteral("CSV (*.csv)"));
+    QVERIFY(f.messages.empty());
+    QVERIFY(FilesIn(folder.path()).isEmpty());
+
+    answer = folder.filePath(QStringLiteral("table"));
+    QVERIFY(forms::SaveDataAs(*f.form, "a\tb\n", QStringLiteral("table")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("table.csv"))), QByteArray("a,b\r\n"));
+    answer.reset();
+    QVERIFY(!forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
+    QCOMPARE(filters.front(), QStringLiteral("SVG image (*.svg)"));
+    QCOMPARE(starts, (QStringList{QDir(documents).filePath(QStringLiteral("table")),
+                                  QDir(documents).filePath(QStringLiteral("table")),
+                                  QDir(folder.path()).filePath(QStringLiteral("graph"))}));
+    QCOMPARE(FilesIn(folder.path()), QStringList{folder.filePath(QStringLiteral("table.csv"))});
+}
+
+void ExportTest::savingAndPrintingLeaveTheEditedFieldAsItIs()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.DrawContinued(40, kRed);
+    f.field->setFocus(Qt::OtherFocusReason);
+    QVERIFY(f.field->hasFocus());
+    QTest::keyClicks(f.field, "0.5");
+    QTemporaryDir folder;
+    f.form->SetSaveFileNameSeam([&](const QString&, const QString&, const QStringList&, QString*) {
+        return std::optional<QString>(folder.filePath(QStringLiteral("out")));
+    });
+    f.form->SetPrintSeam([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        return true;
+    });
+    QVERIFY(forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
+    QVERIFY(forms::SaveDataAs(*f.form, "a\tb\n", QStringLiteral("table")));
+    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    forms::CopyGraph(f.Picture());
+    QCoreApplication::processEvents();
+    QVERIFY(f.field->hasFocus());
+    QCOMPARE(f.field->Text(), std::string("0.5"));
+    QCOMPARE(f.field->cursorPosition(), 3);
+    QVERIFY(f.events.empty());
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.plot->Record().size(), std::size_t(40));
+}
+
+void ExportTest::defaultDialogsBlockTheWindow()
+{
+    // Without seams the window opens Qt's dialogs over itself, modal, so no
+    // run can start while one is open; cancelling them writes nothing.
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(20, kRed);
+    QString seen;
+    const auto cancelModal = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            seen = QStringLiteral("no modal dialog");
+            return;
+        }
+        seen = QString::fromLatin1(modal->metaObject()->className());
+        if (modal->parentWidget() != f.form.get())
+            seen += QStringLiteral(" not over the window");
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen += QLatin1Char(' ') + files->directory().absolutePath() + QLatin1Char(' ')
+                + files->selectedNameFilter();
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    QTimer::singleShot(0, f.form.get(), cancelModal);
+    QVERIFY(!forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
+    // A fresh account may have no documents folder: then the home folder.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString start = documents.exists() ? documents.absolutePath() : QDir::home().absolutePath();
+    QCOMPARE(seen, QStringLiteral("QFileDialog ") + start + QStringLiteral(" SVG image (*.svg)"));
+    QTimer::singleShot(0, f.form.get(), cancelModal);
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QCOMPARE(seen, QStringLiteral("QPrintDialog"));
+    QVERIFY(f.messages.empty());
+}
+
+QTEST_MAIN(ExportTest)
+#include "exporttest.moc"
