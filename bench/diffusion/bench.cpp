@@ -160,5 +160,20 @@ int main(int argc, char* argv[])
     }
     std::printf("per generation: 1000 gen. %.2f us, 5000 gen. %.2f us; 5000 costs %.2f x the 1000 run\n",
                 perGeneration[0] * 1000, perGeneration[1] * 1000, perGeneration[1] * 5000 / (perGeneration[0] * 1000));
+
+    // Four kept runs on both plots: they are drawn once into the plots'
+    // retained images, so a run should cost what it costs without them.
+    TimeWindowRun(window, "1000");
+    for (int kept = 0; kept < 4; ++kept) {
+        QTest::mouseClick(window.StartButton(), Qt::LeftButton);
+        window.Presenter().Keep();
+    }
+    QApplication::processEvents();
+    const WindowTimes kept = TimeWindowRun(window, "1000");
+    if (window.Plot(0)->Layer().size() != 4 || window.Plot(1)->Layer().size() != 4) {
+        std::fprintf(stderr, "the runs were not kept\n");
+        return 1;
+    }
+    std::printf("%-22s %12.2f %12.2f\n", "set 2, 1000, 4 kept", kept.run, kept.settled);
     return 0;
 }

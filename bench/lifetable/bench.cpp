@@ -162,6 +162,19 @@ int main(int argc, char* argv[])
     std::printf("  cost of 1000 steps / cost of 200 steps:          %8.2f\n", window1000 / window200);
     std::printf("  cost per step, 1000 steps / 200 steps:           %8.2f\n",
                 (window1000 / 1000) / (window200 / 200));
+
+    // Four kept runs: drawn once into the plot's retained image, so a run
+    // should cost what it costs without them.
+    for (int kept = 0; kept < 4; ++kept) {
+        RunInWindow(window, "1000");
+        window.Presenter().Keep();
+    }
+    std::vector<double> handlerKept;
+    for (int run = 0; run < kRuns; ++run)
+        handlerKept.push_back(RunInWindow(window, "1000").handler);
+    if (window.PictBox()->Layer().size() != 4 * 4)
+        std::fprintf(stderr, "the runs were not kept\n");
+    std::printf("  1000 steps in the window, 4 runs kept:           %8.3f ms\n", Median(handlerKept));
     std::printf("  (checksum %zu)\n", sink);
     return 0;
 }
