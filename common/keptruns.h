@@ -7,6 +7,14 @@
 #include <cstddef>
 #include <deque>
 #include <utility>
+#include <vector>
+
+// A kept run and the number it goes by, for the texts that name it.
+template <class Record>
+struct KeptRunOf {
+    std::size_t number;
+    const Record* record;
+};
 
 template <class Record>
 class KeptRuns {
@@ -26,6 +34,14 @@ public:
     // Run number n, from 1 (the oldest kept) to Count() (the most recent).
     const Record& Number(std::size_t n) const { return runs_.at(n - 1); }
     const Record& MostRecent() const { return runs_.back(); }
+    // All of them with their numbers, the oldest first.
+    std::vector<KeptRunOf<Record>> List() const
+    {
+        std::vector<KeptRunOf<Record>> list;
+        for (std::size_t n = 1; n <= runs_.size(); ++n)
+            list.push_back({n, &runs_[n - 1]});
+        return list;
+    }
 
 private:
     std::deque<Record> runs_;

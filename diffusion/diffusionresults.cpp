@@ -8,56 +8,15 @@
 
 namespace diffusion {
 
-void DiffusionResults::RunStarting(std::int16_t generations)
-{
-    currentKept_ = false;
-    // The layer is drawn again only when its scale changes: a run of the
-    // same length starts from the image that holds it.
-    if (generations == scale_)
-        return;
-    scale_ = generations;
-    DrawKept();
-}
-
 bool DiffusionResults::Holds(int output) const
 {
-    return record_.Holds(output) || KeptHold(output);
-}
-
-bool DiffusionResults::CanKeep() const
-{
-    return record_.Holds(0) && !currentKept_;
-}
-
-void DiffusionResults::Keep()
-{
-    kept_.Keep(record_);
-    currentKept_ = true;
-    scale_ = record_.GenerationCount();
-    DrawKept();
-}
-
-void DiffusionResults::ForgetKept()
-{
-    kept_.ForgetAll();
-    DrawKept();
-}
-
-KeptRunList DiffusionResults::Kept() const
-{
-    KeptRunList kept;
-    for (std::size_t n = 1; n <= kept_.Count(); ++n)
-        kept.push_back({n, &kept_.Number(n)});
-    return kept;
+    return Current().Holds(output) || KeptHold(output);
 }
 
 bool DiffusionResults::KeptHold(int output) const
 {
-    for (std::size_t n = 1; n <= kept_.Count(); ++n) {
-        if (kept_.Number(n).Holds(output))
-            return true;
-    }
-    return false;
+    const KeptRunList kept = KeptList();
+    return std::any_of(kept.begin(), kept.end(), [&](const KeptRun& run) { return run.record->Holds(output); });
 }
 
 void DiffusionResults::DrawKept()
@@ -69,18 +28,19 @@ void DiffusionResults::DrawKept()
         const float w = plot->ScaleWidth();
         const float h = plot->ScaleHeight();
         std::vector<forms::LayerCurve> curves;
-        for (std::size_t n = 1; n <= kept_.Count() && scale_ > 0; ++n) {
-            const RunRecord& run = kept_.Number(n);
-            if (!run.Holds(output))
+        const std::int16_t scale = Scale();
+        for (const KeptRun& kept : KeptList()) {
+            const RunRecord& run = *kept.record;
+            if (!run.Holds(output) || scale <= 0)
                 continue;
             // At the current scale: a longer run is cut at the right edge.
-            forms::LayerCurve curve{{}, plot->ForeColor(), std::to_string(n)};
+            forms::LayerCurve curve{{}, plot->ForeColor(), std::to_string(kept.number)};
             const auto& generations = run.Generations(output);
-            const std::size_t shown = std::min(generations.size(), static_cast<std::size_t>(scale_));
+            const std::size_t shown = std::min(generations.size(), static_cast<std::size_t>(scale));
             curve.points.reserve(shown + 1);
             curve.points.emplace_back(0, StartY(h, run.StartingFrequency(output)));
             for (std::size_t i = 0; i < shown; ++i)
-                curve.points.emplace_back(PlotX(generations[i].generation, w, scale_), PlotY(h, generations[i].c));
+                curve.points.emplace_back(PlotX(generations[i].generation, w, scale), PlotY(h, generations[i].c));
             curves.push_back(std::move(curve));
         }
         plot->SetLayer(std::move(curves));
@@ -89,22 +49,22 @@ void DiffusionResults::DrawKept()
 
 std::string DiffusionResults::DataText(int output) const
 {
-    return RunDataText(record_, output, Kept());
+    return RunDataText(Current(), output, KeptList());
 }
 
 std::optional<forms::PictureBox::Readout> DiffusionResults::ReadoutAt(int output, float x, float w) const
 {
     std::int16_t g = 0;
-    std::int16_t scale = scale_;
-    if (const auto nearest = NearestGeneration(record_, output, x, w)) {
-        g = record_.Generations(output)[*nearest].generation;
-        scale = record_.GenerationCount();
-    } else if (KeptHold(output) && scale_ > 0) {
-        const auto count = static_cast<std::size_t>(scale_);
+    std::int16_t scale = Scale();
+    const KeptRunList kept = KeptList();
+    if (const auto nearest = NearestGeneration(Current(), output, x, w)) {
+        g = Current().Generations(output)[*nearest].generation;
+        scale = Current().GenerationCount();
+    } else if (KeptHold(output) && scale > 0) {
+        const auto count = static_cast<std::size_t>(scale);
         g = static_cast<std::int16_t>(
-            NearestPoint(count, x, [&](std::size_t i) { return PlotX(static_cast<std::int16_t>(i + 1), w, scale_); }) +
+            NearestPoint(count, x, [&](std::size_t i) { return PlotX(static_cast<std::int16_t>(i + 1), w, scale); }) +
             1);
-        const KeptRunList kept = Kept();
         const bool reached = std::any_of(kept.begin(), kept.end(), [&](const KeptRun& run) {
             return static_cast<std::size_t>(g) <= run.record->Generations(output).size();
         });
@@ -113,12 +73,12 @@ std::optional<forms::PictureBox::Readout> DiffusionResults::ReadoutAt(int output
     } else {
         return std::nullopt;
     }
-    return forms::PictureBox::Readout{PlotX(g, w, scale), ReadoutText(record_, output, g, Kept())};
+    return forms::PictureBox::Readout{PlotX(g, w, scale), ReadoutText(Current(), output, g, kept)};
 }
 
 std::string DiffusionResults::Description(int output) const
 {
-    return PlotDescription(record_, output, Kept());
+    return PlotDescription(Current(), output, KeptList());
 }
 
 } // namespace diffusion

@@ -6,6 +6,8 @@
 
 #include "runrecord.h"
 
+#include "keptruns.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,10 +16,7 @@
 namespace diffusion {
 
 // The runs kept beside the current one, by their numbers (1 to 4).
-struct KeptRun {
-    std::size_t number;
-    const RunRecord* record;
-};
+using KeptRun = KeptRunOf<RunRecord>;
 using KeptRunList = std::vector<KeptRun>;
 
 // Every input as the run used it, named as the copied data names it:

@@ -10,47 +10,9 @@
 
 namespace lifetable {
 
-void LifeTableResults::RunStarting(std::int16_t length)
-{
-    currentKept_ = false;
-    // The layer is drawn again only when its scale changes: a run of the
-    // same length starts from the image that holds it.
-    if (length == scale_)
-        return;
-    scale_ = length;
-    DrawKept();
-}
-
 bool LifeTableResults::Holds(int output) const
 {
-    return output == 0 && (record_.Holds() || !kept_.Empty());
-}
-
-bool LifeTableResults::CanKeep() const
-{
-    return record_.Holds() && !currentKept_;
-}
-
-void LifeTableResults::Keep()
-{
-    kept_.Keep(record_);
-    currentKept_ = true;
-    scale_ = record_.Values().simulationLength;
-    DrawKept();
-}
-
-void LifeTableResults::ForgetKept()
-{
-    kept_.ForgetAll();
-    DrawKept();
-}
-
-KeptRunList LifeTableResults::Kept() const
-{
-    KeptRunList kept;
-    for (std::size_t n = 1; n <= kept_.Count(); ++n)
-        kept.push_back({n, &kept_.Number(n)});
-    return kept;
+    return output == 0 && (Current().Holds() || HoldsKept());
 }
 
 void LifeTableResults::DrawKept()
@@ -60,20 +22,23 @@ void LifeTableResults::DrawKept()
     const float w = plot_->ScaleWidth();
     const float h = plot_->ScaleHeight();
     std::vector<forms::LayerCurve> curves;
-    for (std::size_t n = 1; n <= kept_.Count() && scale_ > 0; ++n) {
-        const RunRecord& run = kept_.Number(n);
+    const std::int16_t scale = Scale();
+    for (const KeptRun& kept : KeptList()) {
+        if (scale <= 0)
+            break;
+        const RunRecord& run = *kept.record;
         const auto& steps = run.Steps();
         // At the current scale: a longer run is cut at the right edge.
-        const std::size_t shown = std::min(steps.size(), static_cast<std::size_t>(scale_));
+        const std::size_t shown = std::min(steps.size(), static_cast<std::size_t>(scale));
         for (int c = 0; c < kCurveCount; ++c) {
             if (!run.Curves()[static_cast<std::size_t>(c)])
                 continue;
-            forms::LayerCurve curve{{}, CurveColour(c), std::to_string(n)};
+            forms::LayerCurve curve{{}, CurveColour(c), std::to_string(kept.number)};
             curve.points.reserve(shown + 1);
             // Curves 1 to 3 start at the value 1, Curve 4 (a rate) at 0.
             curve.points.emplace_back(0, c == 3 ? static_cast<double>(h) - 1 : 0.0);
             for (std::size_t i = 0; i < shown; ++i)
-                curve.points.emplace_back(StepX(steps[i].step, scale_, w),
+                curve.points.emplace_back(StepX(steps[i].step, scale, w),
                                           ValueY(steps[i].values[static_cast<std::size_t>(c)], h));
             curves.push_back(std::move(curve));
         }
@@ -83,22 +48,22 @@ void LifeTableResults::DrawKept()
 
 std::string LifeTableResults::DataText(int) const
 {
-    return RunDataText(record_, Unit(), Kept());
+    return RunDataText(Current(), Unit(), KeptList());
 }
 
 std::optional<forms::PictureBox::Readout> LifeTableResults::ReadoutAt(int, float x, float w) const
 {
     std::int16_t step = 0;
-    std::int16_t scale = scale_;
-    if (const auto nearest = NearestStep(record_, x, w)) {
-        step = record_.Steps()[*nearest].step;
-        scale = record_.Values().simulationLength;
-    } else if (!kept_.Empty() && scale_ > 0) {
-        const auto count = static_cast<std::size_t>(scale_);
+    std::int16_t scale = Scale();
+    const KeptRunList kept = KeptList();
+    if (const auto nearest = NearestStep(Current(), x, w)) {
+        step = Current().Steps()[*nearest].step;
+        scale = Current().Values().simulationLength;
+    } else if (HoldsKept() && scale > 0) {
+        const auto count = static_cast<std::size_t>(scale);
         step = static_cast<std::int16_t>(
-            NearestPoint(count, x, [&](std::size_t i) { return StepX(static_cast<std::int16_t>(i + 1), scale_, w); }) +
+            NearestPoint(count, x, [&](std::size_t i) { return StepX(static_cast<std::int16_t>(i + 1), scale, w); }) +
             1);
-        const KeptRunList kept = Kept();
         const bool reached = std::any_of(kept.begin(), kept.end(), [&](const KeptRun& run) {
             return static_cast<std::size_t>(step) <= run.record->Steps().size();
         });
@@ -108,12 +73,12 @@ std::optional<forms::PictureBox::Readout> LifeTableResults::ReadoutAt(int, float
         return std::nullopt;
     }
     return forms::PictureBox::Readout{static_cast<float>(StepX(step, scale, w)),
-                                      ReadoutText(record_, step, Unit(), Kept())};
+                                      ReadoutText(Current(), step, Unit(), kept)};
 }
 
 std::string LifeTableResults::Description(int) const
 {
-    return PlotDescription(record_, Unit(), Kept());
+    return PlotDescription(Current(), Unit(), KeptList());
 }
 
 std::string LifeTableResults::Unit() const

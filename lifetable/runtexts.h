@@ -6,6 +6,8 @@
 
 #include "runrecord.h"
 
+#include "keptruns.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,10 +17,7 @@
 namespace lifetable {
 
 // The runs kept beside the current one, by their numbers (1 to 4).
-struct KeptRun {
-    std::size_t number;
-    const RunRecord* record;
-};
+using KeptRun = KeptRunOf<RunRecord>;
 using KeptRunList = std::vector<KeptRun>;
 
 // "Wild", "Wild with t genes", "Captive with t genes",

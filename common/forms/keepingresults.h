@@ -1,0 +1,74 @@
+// The part of a program's results that keeps runs for comparison, the same
+// for both programs: the kept runs themselves, whether the run shown is kept
+// yet, and the time scale the kept runs are drawn at. A program derives from
+// it, says whether its record holds a run and how many steps it has, and
+// draws the kept runs into its plots.
+#pragma once
+
+#include "resultspresenter.h"
+
+#include "keptruns.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace forms {
+
+template <class Record>
+class KeepingResults : public ResultsSource {
+public:
+    explicit KeepingResults(const Record& record)
+        : record_(record)
+    {
+    }
+
+    // A run of that many steps begins: kept runs are drawn at its scale
+    // (and stay at it while no run is shown). They are drawn again only
+    // when the scale changes: a run of the same length starts from the plot
+    // image that holds them.
+    void RunStarting(std::int16_t steps)
+    {
+        currentKept_ = false;
+        if (steps == scale_)
+            return;
+        scale_ = steps;
+        DrawKept();
+    }
+    // The outputs have been cleared: the current run is gone, kept runs stay.
+    void RunCleared() { currentKept_ = false; }
+
+    bool CanKeep() const override { return CurrentHoldsRun() && !currentKept_; }
+    void Keep() override
+    {
+        kept_.Keep(record_);
+        currentKept_ = true;
+        scale_ = CurrentSteps();
+        DrawKept();
+    }
+    bool HoldsKept() const override { return !kept_.Empty(); }
+    void ForgetKept() override
+    {
+        kept_.ForgetAll();
+        DrawKept();
+    }
+
+protected:
+    // Whether the record shows a finished run, and its number of steps.
+    virtual bool CurrentHoldsRun() const = 0;
+    virtual std::int16_t CurrentSteps() const = 0;
+    // Sets every plot's layer to the kept runs, at Scale().
+    virtual void DrawKept() = 0;
+
+    const Record& Current() const { return record_; }
+    std::int16_t Scale() const { return scale_; }
+    std::vector<KeptRunOf<Record>> KeptList() const { return kept_.List(); }
+
+private:
+    const Record& record_;
+    KeptRuns<Record> kept_;
+    bool currentKept_ = false;
+    std::int16_t scale_ = 0; // steps across the plots' width
+};
+
+} // namespace forms
