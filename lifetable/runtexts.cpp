@@ -86,9 +86,9 @@ DataColumns ColumnsOf(const RunRecord& record, const std::string& prefix)
     return columns;
 }
 
-// " Wild 0.9000000000, Wild with t genes 0.8997777778": the curves the run
-// showed, ten decimals, or as many as given.
-std::string CurveValues(const RunRecord& record, const StepValues& step, int decimals = 10)
+// " Wild 0.0006, Wild with t genes 0.0000": the curves the run showed, as a
+// description reads them.
+std::string SpokenCurveValues(const RunRecord& record, const StepValues& step)
 {
     std::string text;
     for (int curve = 0; curve < kCurveCount; ++curve) {
@@ -98,7 +98,7 @@ std::string CurveValues(const RunRecord& record, const StepValues& step, int dec
         text += text.empty() ? " " : ", ";
         text += CurveName(curve);
         text += ' ';
-        text += decimals == 10 ? TableValue(step.values[c]) : SpokenValue(step.values[c], decimals);
+        text += SpokenValue(step.values[c], 4);
     }
     return text;
 }
@@ -228,18 +228,30 @@ std::string ReadoutText(const RunRecord& record, std::int16_t step, std::string_
         text = ReadoutText(record, static_cast<std::size_t>(step - 1), unit);
     } else {
         text = "Time " + NumberText(step);
-        if (unit != kUndefinedUnit)
-            text += " " + std::string(unit);
+        if (unit != kUndefinedUnit) {
+            text += ' ';
+            text += unit;
+        }
     }
     const RunInputs* reference = Reference(record, kept);
     for (const KeptRun& run : kept) {
         const auto& steps = run.record->Steps();
         if (step < 1 || static_cast<std::size_t>(step) > steps.size())
             continue;
+        // The kept run's name, then its curves a line each, indented: one
+        // line for all four would make the readout wider than the window.
         text += '\n';
         text += KeptRunLabel(run, *reference);
-        text += ':';
-        text += CurveValues(*run.record, steps[static_cast<std::size_t>(step - 1)]);
+        const StepValues& values = steps[static_cast<std::size_t>(step - 1)];
+        for (int curve = 0; curve < kCurveCount; ++curve) {
+            const auto c = static_cast<std::size_t>(curve);
+            if (!run.record->Curves()[c])
+                continue;
+            text += "\n  ";
+            text += CurveName(curve);
+            text += ": ";
+            text += TableValue(values.values[c]);
+        }
     }
     return text;
 }
@@ -256,7 +268,7 @@ std::string PlotDescription(const RunRecord& record, std::string_view unit, cons
         text += "Kept run " + KeptRunLabel(run, *reference) + " ends at " +
             (unit == kUndefinedUnit ? "time " + NumberText(run.record->Steps().back().step)
                                     : NumberText(run.record->Steps().back().step) + " " + std::string(unit)) +
-            ":" + CurveValues(*run.record, run.record->Steps().back(), 4) + ".";
+            ":" + SpokenCurveValues(*run.record, run.record->Steps().back()) + ".";
     }
     return text.empty() ? "Empty" : text;
 }

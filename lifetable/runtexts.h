@@ -54,8 +54,8 @@ std::optional<std::size_t> NearestStep(const RunRecord& record, float x, float w
 std::string ReadoutText(const RunRecord& record, std::size_t index, std::string_view unit);
 
 // The readout at a step: the current run's lines (or "Time 35" alone
-// without one), then a line for each kept run that reaches the step,
-// "1 (t genes 10): Wild 0.9000000000, Wild with t genes 0.8997777778".
+// without one), then for each kept run that reaches the step its name,
+// "1 (t genes 10)", and its curves' values a line each, indented.
 std::string ReadoutText(const RunRecord& record, std::int16_t step, std::string_view unit, const KeptRunList& kept);
 
 // What the plot shows, over how many units of time, where each curve shown

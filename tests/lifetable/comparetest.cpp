@@ -77,11 +77,10 @@ private slots:
 
         // The readout: the current run's lines, then the kept run's values.
         const QStringList readout = readout::At(plot, 0).split('\n');
-        QCOMPARE(readout.size(), 1 + curves + 1);
-        QVERIFY2(readout.back().startsWith("1 (t genes " + QString::number(set == "1" ? 20 : 100) + "): Wild " +
-                                           Cell(kept, 1, 0)),
-                 qPrintable(readout.back()));
-        QVERIFY(readout.back().endsWith("Mortality rate due to t genes " + Cell(kept, 1, 3)));
+        QCOMPARE(readout.size(), 1 + curves + 1 + curves);
+        QCOMPARE(readout[1 + curves], "1 (t genes " + QString::number(set == "1" ? 20 : 100) + ")");
+        QCOMPARE(readout[2 + curves], "  Wild: " + Cell(kept, 1, 0));
+        QCOMPARE(readout.back(), "  Mortality rate due to t genes: " + Cell(kept, 1, 3));
 
         // Copy data: the kept run's # line and columns after the current run's.
         QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D).first(), QStringLiteral("Copy &graph"));
