@@ -6,6 +6,7 @@
 
 #include "diffusion/generationreport.h"
 
+#include "support/assistivetechnology.h"
 #include "support/contextmenu.h"
 #include "support/readout.h"
 
@@ -214,6 +215,27 @@ private slots:
 
     // Opening the menus and copying leave the field being edited as it is:
     // no LostFocus, no range check, nothing cleared.
+    // The # line names every input as the run used it, from the values read,
+    // never from a field's raw text: a run can be repeated from it.
+    void parameterLineRepeatsTheRun()
+    {
+        driver::Window w;
+        QVERIFY(w.Show());
+        w.LoadSet("1");
+        w.Enter(field::GenerationCount, "250.5");
+        w.Enter(field::FirstDeme + 1, "0,25");
+        // Written by an assistive technology, the field keeps a tab and more.
+        w.form->StartButton()->setFocus(Qt::TabFocusReason);
+        QVERIFY(WriteAsAssistiveTechnology(w.Field(field::SValue), QStringLiteral("0.3\tand more")));
+        w.ClickStart();
+        QCOMPARE(w.TableLines(0).size(), std::size_t(251));
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D).first(), QStringLiteral("Copy &graph"));
+        const QString first = readout::ClipboardLines().first();
+        QCOMPARE(first, QStringLiteral("# QUORDA: demes 2, start 0.75, 0.25, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 250"));
+        for (const QChar c : first)
+            QVERIFY(c.unicode() >= 32);
+    }
+
     void menusLeaveTheFieldBeingEdited()
     {
         driver::Window w;
