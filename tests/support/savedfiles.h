@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -159,6 +160,27 @@ inline QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry under a folder with what it is: a folder, a link and its
+// target, or a file and its bytes; to show that nothing changed.
+inline QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            state << name + QStringLiteral(" -> ") + entry.symLinkTarget();
+        else if (entry.isDir())
+            state << name + QStringLiteral("/");
+        else
+            state << name + QStringLiteral(": ") + QString::fromLatin1(ReadAll(entry.filePath()).toBase64());
+    }
+    state.sort();
+    return state;
 }
 
 inline void WriteAll(const QString& path, const QByteArray& bytes)
