@@ -365,7 +365,7 @@ private slots:
         const auto text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), print.path, QStringLiteral("-")});
         if (!text)
             QSKIP("pdftotext (poppler-utils) is not installed: the printed text cannot be read");
-        QVERIFY2(text->contains(caption), qPrintable(*text));
+        QVERIFY2(text->contains(caption) && !text->contains("# " + caption), qPrintable(*text));
         QVERIFY(text->contains(QString::fromStdString(w.form->Lab(26)->Caption())));
     }
 
