@@ -14,6 +14,8 @@
 #include "forms/picturebox.h"
 #include "forms/resultfiles.h"
 
+#include "support/savedfiles.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
@@ -35,6 +37,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace savedfiles;
 
 namespace {
 
@@ -128,146 +132,6 @@ const forms::GraphFormat& GraphFormat(const QString& name)
             return *format;
     }
     qFatal("no graph format %s", qPrintable(name));
-}
-
-struct SvgShapes {
-    // Per stroke colour, the number of points of each polyline in it.
-    QMap<QString, QList<int>> polylines;
-    QStringList texts;
-    int images = 0;
-};
-
-SvgShapes ReadSvg(const QByteArray& svg)
-{
-    SvgShapes shapes;
-    QXmlStreamReader xml(svg);
-    QStringList strokes{QStringLiteral("black")};
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
-            strokes.removeLast();
-        if (!xml.isStartElement())
-            continue;
-        const QString stroke = xml.attributes().hasAttribute(QLatin1String("stroke"))
-            ? xml.attributes().value(QLatin1String("stroke")).toString()
-            : strokes.last();
-        if (xml.name() == QLatin1String("g")) {
-            strokes << stroke;
-        } else if (xml.name() == QLatin1String("polyline")) {
-            const QString points = xml.attributes().value(QLatin1String("points")).toString();
-            shapes.polylines[stroke] << int(points.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-        } else if (xml.name() == QLatin1String("text")) {
-            shapes.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        } else if (xml.name() == QLatin1String("image")) {
-            ++shapes.images;
-        }
-    }
-    if (xml.hasError())
-        qWarning("SVG: %s", qPrintable(xml.errorString()));
-    return shapes;
-}
-
-// A tool's standard output, or none when the tool is not installed.
-std::optional<QString> ToolOutput(const QString& program, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfPages {
-    int count = 0;
-    QSizeF points;
-};
-
-std::optional<PdfPages> PdfInfo(const QString& path)
-{
-    const auto info = ToolOutput(QStringLiteral("pdfinfo"), {path});
-    if (!info)
-        return std::nullopt;
-    PdfPages pages;
-    const auto count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(*info);
-    if (count.hasMatch())
-        pages.count = count.captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(*info);
-    if (size.hasMatch())
-        pages.points = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return pages;
-}
-
-// RFC 4180: records of fields, quoted fields with doubled quotes, CR LF
-// between records.
-std::optional<QList<QStringList>> ReadCsv(const QString& csv)
-{
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    bool afterQuote = false;
-    for (qsizetype i = 0; i < csv.size(); ++i) {
-        const QChar c = csv[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-                afterQuote = true;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            if (!field.isEmpty() || afterQuote)
-                return std::nullopt; // a quote inside an unquoted field
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            record << field;
-            field.clear();
-            afterQuote = false;
-        } else if (c == QLatin1Char('\r') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('\n')) {
-            record << field;
-            records << record;
-            record.clear();
-            field.clear();
-            afterQuote = false;
-            ++i;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || afterQuote) {
-            return std::nullopt; // a bare line end, or text after a closing quote
-        } else {
-            field += c;
-        }
-    }
-    if (quoted || !field.isEmpty() || !record.isEmpty())
-        return std::nullopt; // the last record not ended by CR LF
-    return records;
-}
-
-// The files in a folder, recursively, hidden ones too.
-QStringList FilesIn(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
