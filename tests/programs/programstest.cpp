@@ -18,13 +18,18 @@ QString Binary(const QString& program)
     return program == "quorda" ? QStringLiteral(QUORDA_BINARY) : QStringLiteral(BRISEL_BINARY);
 }
 
-Result RunProgram(const QString& program, const QStringList& arguments)
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+Result RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(WithoutDisplay());
     process.start(Binary(program), arguments);
     if (!process.waitForFinished(60000))
         process.kill();
@@ -77,6 +82,34 @@ private slots:
             QCOMPARE(result.out, name + ' ' + PROJECT_VERSION + '\n');
             QVERIFY(result.err.isEmpty());
         }
+    }
+
+    // Without options of its own a program opens its window, which stays
+    // until it is closed; Qt's own options go to the window.
+    void windowWithoutOptions_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("quorda") << "quorda" << QStringList{};
+        QTest::newRow("brisel, with a style") << "brisel" << QStringList{"-style", "Fusion"};
+    }
+
+    void windowWithoutOptions()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(Binary(program), arguments);
+        QVERIFY(process.waitForStarted());
+        const bool ended = process.waitForFinished(1500);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(!ended, qPrintable(err));
+        QVERIFY2(!err.contains(program + ": "), qPrintable(err));
     }
 
     void tableWithoutDisplay()
