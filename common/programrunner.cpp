@@ -130,8 +130,9 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommandLine& program)
         if (parser.isSet(name))
             values[option.name] = parser.value(name).toStdString();
     }
-    if (!parser.isSet(kTable) && !values.empty()) {
-        WriteError("--" + values.begin()->first + ": only with --table");
+    if (!parser.isSet(kTable)) {
+        WriteError(values.empty() ? std::string("--table: not given, and nothing else asked for")
+                                  : "--" + values.begin()->first + ": only with --table");
         return 2;
     }
     const TableOutcome outcome = program.table(values);
