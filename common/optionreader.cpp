@@ -1,0 +1,127 @@
+// Option values read by the entry rules.
+#include "optionreader.h"
+
+#include "decimaltext.h"
+#include "numbertext.h"
+#include "texttools.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the digits from i on and says how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& i)
+{
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    return i - start;
+}
+
+std::string Quoted(std::string_view text)
+{
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in
+    // "\"" + a temporary string.
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace
+
+bool IsNumberText(std::string_view text)
+{
+    const std::string number = FixDecimalText(TrimText(text));
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    std::size_t digits = SkipDigits(number, i);
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        digits += SkipDigits(number, i);
+    }
+    if (digits == 0)
+        return false;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (SkipDigits(number, i) == 0)
+            return false;
+    }
+    return i == number.size();
+}
+
+std::vector<std::string> SplitList(std::string_view text)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        items.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos)
+            return items;
+        start = comma + 1;
+    }
+}
+
+OptionReader::OptionReader(const OptionValues& values)
+    : values_(values)
+{
+}
+
+std::optional<std::string> OptionReader::Value(std::string_view option) const
+{
+    const auto found = values_.find(option);
+    if (found == values_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> OptionReader::BoundedNumber(std::string_view option, std::string_view given,
+                                                       const EntryRange& range)
+{
+    if (!IsNumberText(given)) {
+        Fail(option, Quoted(given) + " is not a number");
+        return std::nullopt;
+    }
+    const std::string normalised = FixDecimalText(TrimText(given));
+    std::string text = BoundedEntryText(normalised, range, '.');
+    if (text != normalised) {
+        const bool below = ParseNumber(text) == range.lower;
+        Note("--" + std::string(option) + ": " + Quoted(given) + " is " + (below ? "below" : "above") +
+             " the range " + NumberText(range.lower, '.') + " to " + NumberText(range.upper, '.') + "; " + text +
+             " used");
+    }
+    return text;
+}
+
+std::optional<std::int16_t> OptionReader::ExampleNumber(std::string_view given)
+{
+    const std::string trimmed = TrimText(given);
+    if (trimmed.size() != 1 || trimmed[0] < '1' || trimmed[0] > '6') {
+        Fail("example", Quoted(given) + " is not an example set: give 1 to 6");
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(trimmed[0] - '0');
+}
+
+void OptionReader::Fail(std::string_view option, std::string_view what)
+{
+    if (!Failed())
+        outcome_.error = "--" + std::string(option) + ": " + std::string(what);
+}
+
+void OptionReader::Note(std::string line)
+{
+    outcome_.notices.push_back(std::move(line));
+}
+
+TableOutcome OptionReader::Finish(std::string table)
+{
+    if (Failed())
+        return {{}, {}, outcome_.error};
+    outcome_.table = std::move(table);
+    return outcome_;
+}

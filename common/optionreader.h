@@ -1,0 +1,72 @@
+// The plain side of a run started from the command line: the value options
+// a program offers, the values given, and their reading by the same entry
+// rules as the window's fields, with the notices and the one error line that
+// such a run writes to standard error.
+#pragma once
+
+#include "entryrange.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A value option: its name without dashes ("s-prime"), the name of its value
+// in the help ("X") and one line of help.
+struct OptionSpec {
+    std::string name;
+    std::string valueName;
+    std::string description;
+};
+
+// The options given, by name without dashes, with the value given last.
+using OptionValues = std::map<std::string, std::string, std::less<>>;
+
+// What a run from the command line writes: the table on standard output and
+// a line on standard error for each notice; or, when error is not empty,
+// that line alone and nothing on standard output.
+struct TableOutcome {
+    std::string table;
+    std::vector<std::string> notices;
+    std::string error;
+};
+
+// Whether a text, once trimmed and through FixDecimalText, is one number and
+// nothing else: [sign] digits [. digits] [(e|E) [sign] digits]. The window
+// reads "0.3abc" as 0.3; a script that wrote it has made a mistake.
+bool IsNumberText(std::string_view text);
+
+// The items of a comma-separated list, untrimmed; "" gives one empty item.
+std::vector<std::string> SplitList(std::string_view text);
+
+// Reads the given options one by one, keeping the notices and the first
+// error. Options are named in messages as "--name".
+class OptionReader {
+public:
+    explicit OptionReader(const OptionValues& values);
+
+    // The value given to option, if it was given.
+    std::optional<std::string> Value(std::string_view option) const;
+
+    // The field text for a number given to option: trimmed and normalised,
+    // or the bound it crossed, with a notice naming the option, the text
+    // given and the bound used. None, with an error, when it is not a number.
+    std::optional<std::string> BoundedNumber(std::string_view option, std::string_view given,
+                                             const EntryRange& range);
+
+    // A single digit from 1 to 6; none, with an error, for anything else.
+    std::optional<std::int16_t> ExampleNumber(std::string_view given);
+
+    void Fail(std::string_view option, std::string_view what);
+    void Note(std::string line);
+    bool Failed() const { return !outcome_.error.empty(); }
+
+    // The outcome with this table, or with the error alone.
+    TableOutcome Finish(std::string table);
+
+private:
+    const OptionValues& values_;
+    TableOutcome outcome_;
+};
