@@ -9,9 +9,14 @@ if(NOT POPBIOSIM_HARDENING)
   return()
 endif()
 
+# The programs are position-independent executables (add_simulation_program
+# sets that on each). The static libraries are left to the compiler's own
+# position-independent default, or to the -fPIC that Qt asks of code using
+# it: forcing -fPIC on every library makes the models' calls go through the
+# procedure linkage table and costs a run about 5%.
 include(CheckPIESupported)
 check_pie_supported()
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(POPBIOSIM_PIE ON)
 
 add_compile_options(
   -fstack-protector-strong

@@ -19,6 +19,9 @@ function(add_simulation_program)
   set(data ${PROJECT_SOURCE_DIR}/data)
 
   add_executable(${program} ${ARG_SOURCES})
+  if(POPBIOSIM_PIE)
+    set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
   target_compile_definitions(${program} PRIVATE
     "APP_ID=\"${app_id}\""
     "APP_VERSION=\"${PROJECT_VERSION}\"")

@@ -73,6 +73,7 @@ private:
     std::array<forms::TextBox*, 2> dispTxt_{};
     forms::CommandButton* start_ = nullptr;
     forms::CommandButton* endProgram_ = nullptr;
+    std::string tableLine_; // one line's storage for a whole run
     RunRecord record_;
     DiffusionResults results_{record_};
     std::unique_ptr<forms::ResultsPresenter> presenter_;

@@ -105,7 +105,8 @@ void DiffusionForm::ReportGeneration(const std::int16_t& k, std::int16_t g, cons
     // The count as the range check left it, which is the count the run has.
     const std::int16_t generations = RoundToCount(ParseNumber(Field(field::GenerationCount)->Text()));
     forms::TextBox* table = Table(k);
-    table->AppendText(TableLine(g, cValue, cPrimeValue, DecimalSeparator()));
+    WriteTableLine(tableLine_, g, cValue, cPrimeValue, DecimalSeparator());
+    table->AppendText(tableLine_);
     if (g == 20)
         table->Refresh();
     forms::PictureBox* plot = Plot(k);

@@ -8,14 +8,19 @@ namespace diffusion {
 
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator)
 {
-    std::string line = StepColumn(g);
-    line.reserve(35);
+    std::string line;
+    WriteTableLine(line, g, c, cPrime, decimalSeparator);
+    return line;
+}
+
+void WriteTableLine(std::string& line, std::int16_t g, double c, double cPrime, char decimalSeparator)
+{
+    line = StepColumn(g);
     line += "  ";
     line += CellText(c, decimalSeparator);
     line += "  ";
     line += CellText(cPrime, decimalSeparator);
     line += kLineEnd;
-    return line;
 }
 
 float PlotX(std::int16_t g, float w, std::int16_t generations)

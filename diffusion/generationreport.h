@@ -16,6 +16,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // The 33-character line of generation g, followed by CR LF. The values are
 // written with the locale's separator and brought back to a point.
 std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSeparator);
+// The same line put into line, which keeps its storage from generation to
+// generation.
+void WriteTableLine(std::string& line, std::int16_t g, double c, double cPrime, char decimalSeparator);
 
 // x of generation g of G in a plot of inner width w: from w / G at the first
 // generation to w at the last. Single-precision in and out, double inside.

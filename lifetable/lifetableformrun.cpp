@@ -85,7 +85,9 @@ public:
 
     void StepDone(const StepValues& step) override
     {
-        form_.dispTxt_->AppendText(TableLine(step.step, columns_));
+        // One line's storage for the whole run: no allocation per step.
+        WriteTableLine(line_, step.step, columns_);
+        form_.dispTxt_->AppendText(line_);
         if (step.step == kTableRepaintStep)
             form_.dispTxt_->Refresh();
     }
@@ -96,6 +98,7 @@ private:
     CurvePlotter plotter_;
     char separator_;
     std::array<std::string, kCurveCount> columns_;
+    std::string line_;
 };
 
 void LifeTableForm::StartClick()

@@ -29,14 +29,19 @@ std::string BlankColumn()
 
 std::string TableLine(std::int16_t step, const std::array<std::string, kCurveCount>& columns)
 {
-    std::string line = StepColumn(step);
-    line.reserve(63);
+    std::string line;
+    WriteTableLine(line, step, columns);
+    return line;
+}
+
+void WriteTableLine(std::string& line, std::int16_t step, const std::array<std::string, kCurveCount>& columns)
+{
+    line = StepColumn(step);
     for (const std::string& column : columns) {
         line += kColumnGap;
         line += column;
     }
     line += kLineEnd;
-    return line;
 }
 
 std::string_view CurveColourText(int curve)

@@ -20,6 +20,8 @@ std::string BlankColumn();
 // The step number right-aligned in five columns, the four column texts each
 // after two spaces, then CR LF: 63 characters.
 std::string TableLine(std::int16_t step, const std::array<std::string, kCurveCount>& columns);
+// The same line put into line, which keeps its storage from step to step.
+void WriteTableLine(std::string& line, std::int16_t step, const std::array<std::string, kCurveCount>& columns);
 
 // The curves' colours as colour texts ("&H..."), Curve 1 first; the mark
 // is drawn in the colour of Curve 1.

@@ -108,6 +108,10 @@ void PictureBox::DropImages()
 
 void PictureBox::SetLayer(std::vector<LayerCurve> curves)
 {
+    // Nothing kept before or now: the images stay as they are, so that a run
+    // with nothing kept costs what it always has.
+    if (curves.empty() && layer_.empty())
+        return;
     layer_ = std::move(curves);
     PlaceLayerLabels();
     DropImages();
@@ -232,11 +236,20 @@ void PictureBox::EnsureImage()
                        static_cast<int>(std::ceil(inner.height() * ratio)));
     if (!image_.isNull() && image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
+    if (layer_.empty()) {
+        // Nothing kept: a fresh image, filled, as without a layer at all.
+        layerImage_ = QImage();
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(ToQColor(backColor_));
+        drawn_ = 0;
+        return;
+    }
     if (layerImage_.isNull() || layerImage_.size() != pixels || layerImage_.devicePixelRatio() != ratio) {
         layerImage_ = QImage(pixels, QImage::Format_RGB32);
         layerImage_.setDevicePixelRatio(ratio);
         layerImage_.fill(ToQColor(backColor_));
-        if (!layer_.empty() && !layerImage_.isNull()) {
+        if (!layerImage_.isNull()) {
             QPainter painter(&layerImage_);
             DrawLayer(painter);
         }
