@@ -19,7 +19,11 @@ std::string Label::Caption() const
 
 void Label::SetCaption(const std::string& caption)
 {
-    setText(QString::fromStdString(caption));
+    // A run sets the axis ends to what they already show: that must not lay
+    // the caption out again.
+    const QString text = QString::fromStdString(caption);
+    if (text != this->text())
+        setText(text);
 }
 
 void Label::SetBackColor(Colour colour)

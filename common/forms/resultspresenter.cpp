@@ -73,8 +73,9 @@ void ResultsPresenter::UpdateActions(int output)
 
 void ResultsPresenter::ShowRecord()
 {
+    // The actions' enabled states are set when a menu opens: changing them
+    // at every run would cost the run for nothing.
     for (int output = 0; output < static_cast<int>(outputs_.size()); ++output) {
-        UpdateActions(output);
         outputs_[static_cast<std::size_t>(output)].widgets.plot->setAccessibleDescription(
             QString::fromStdString(source_.Description(output)));
     }
