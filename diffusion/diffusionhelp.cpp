@@ -140,15 +140,16 @@ and one of &minus;0.2 becomes 0; a value equal to a bound stays as typed;</li>
 is out of range (S <i>abc</i> becomes 0.1; the number of demes becomes 1) and
 stays as typed in a deme field or the f field, where it counts as 0;</li>
 <li>a field holding only spaces is left as it is and counts as empty;</li>
-<li>the deme fields above the number of demes are emptied, disabled and
-greyed; the f field and the &ldquo;In all demes&rdquo; plot and table are in
-use only with more than one deme;</li>
+<li>the deme fields above the number of demes (rounded, as below) are
+emptied, disabled and greyed; the f field and the &ldquo;In all demes&rdquo;
+plot and table are in use only with more than one deme;</li>
 <li>the number of generations is written at the end of both generation axes;</li>
 <li>the step counter, both tables and both plots are cleared.</li>
 </ul>
 <p>No message is shown for any of this. Counts are rounded to the nearest
-whole number when a run reads them, a half going to the even number: 2.5 demes
-run as 2, 2.6 as 3 (the third deme, whose field is empty, starting at 0).</p>
+whole number, a half going to the even number: 2.5 demes are 2 and 2.6 are 3,
+both for the deme fields in use and for the run, so that a run of 2.6 demes
+asks for the third deme's frequency.</p>
 
 <h2><a name="messages"></a>4. Messages</h2>
 <p>A run checks first that every field it needs holds text, in field order,
@@ -250,8 +251,8 @@ std::string FieldsSection()
     const std::array<FieldHelp, 7> fields{{
         {"field-demes", "Number of demes? [from 1 to 10]", "N", field::DemeCount,
          "How many demes the run follows. The range check compares the whole part, so a fraction "
-         "passes; the run rounds it to the nearest whole number and never follows more than ten demes. "
-         "Leaving the field enables the deme fields in use."},
+         "passes; it is rounded to the nearest whole number, and never more than ten demes are followed. "
+         "Leaving the field enables the fields of the demes in use, by that rounded count."},
         {"field-c", "Value of C frequency for deme i? [from 0 to 1]", "C<sub>d</sub>", field::FirstDeme,
          "The frequency of C in each deme at the start, one field per deme, numbered 1 to 10. Only the "
          "fields of the demes in use are enabled; the others are emptied."},
