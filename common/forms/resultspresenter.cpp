@@ -1,5 +1,6 @@
 // ResultsPresenter: the actions are made once, parented to the window, and
-// added to each menu as it opens; their enabled state follows the record.
+// added to each menu as it opens, with their enabled states set then from
+// what the window shows.
 #include "resultspresenter.h"
 
 #include "clipboard.h"
@@ -8,9 +9,8 @@
 #include "resultfiles.h"
 #include "textbox.h"
 
-#include <QApplication>
-
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 namespace forms {
