@@ -30,10 +30,6 @@ public:
     void ForgetAll() { runs_.clear(); }
 
     bool Empty() const { return runs_.empty(); }
-    std::size_t Count() const { return runs_.size(); }
-    // Run number n, from 1 (the oldest kept) to Count() (the most recent).
-    const Record& Number(std::size_t n) const { return runs_.at(n - 1); }
-    const Record& MostRecent() const { return runs_.back(); }
     // All of them with their numbers, the oldest first.
     std::vector<KeptRunOf<Record>> List() const
     {

@@ -62,7 +62,9 @@ private:
     void WriteTableHeaders(std::int16_t n);
     void SetStartingPoints(double deme1, double startingMean);
     void ShowGeneration(std::int16_t g);
-    void ReportGeneration(const std::int16_t& k, std::int16_t g, const double& cValue, const double& cPrimeValue);
+    // Generation g of the run's count of generations, as the run tells it.
+    void ReportGeneration(const std::int16_t& k, std::int16_t g, std::int16_t generations, const double& cValue,
+                          const double& cPrimeValue);
     void ForgetRun();
     class RunView;
 

@@ -17,8 +17,9 @@ namespace diffusion {
 // The window's side of a run: the counter, the table lines and the curves.
 class DiffusionForm::RunView : public RunObserver {
 public:
-    explicit RunView(DiffusionForm& form)
+    RunView(DiffusionForm& form, std::int16_t generations)
         : form_(form)
+        , generations_(generations)
     {
     }
 
@@ -26,11 +27,12 @@ public:
     void Generation(std::int16_t g) override { form_.ShowGeneration(g); }
     void Report(int output, std::int16_t g, double c, double cPrime) override
     {
-        form_.ReportGeneration(static_cast<std::int16_t>(output), g, c, cPrime);
+        form_.ReportGeneration(static_cast<std::int16_t>(output), g, generations_, c, cPrime);
     }
 
 private:
     DiffusionForm& form_;
+    std::int16_t generations_;
 };
 
 void DiffusionForm::StartClick()
@@ -50,7 +52,7 @@ void DiffusionForm::StartClick()
     const RunInputs& inputs = std::get<RunInputs>(read);
     results_.RunStarting(inputs.generations);
     WriteTableHeaders(inputs.demes);
-    RunView view(*this);
+    RunView view(*this, inputs.generations);
     record_ = Run(inputs, view);
     presenter_->ShowRecord();
 }
@@ -99,11 +101,9 @@ void DiffusionForm::ShowGeneration(std::int16_t g)
     counter->Refresh();
 }
 
-void DiffusionForm::ReportGeneration(const std::int16_t& k, std::int16_t g, const double& cValue,
-                                     const double& cPrimeValue)
+void DiffusionForm::ReportGeneration(const std::int16_t& k, std::int16_t g, std::int16_t generations,
+                                     const double& cValue, const double& cPrimeValue)
 {
-    // The count as the range check left it, which is the count the run has.
-    const std::int16_t generations = RoundToCount(ParseNumber(Field(field::GenerationCount)->Text()));
     forms::TextBox* table = Table(k);
     WriteTableLine(tableLine_, g, cValue, cPrimeValue, DecimalSeparator());
     table->AppendText(tableLine_);

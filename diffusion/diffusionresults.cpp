@@ -2,7 +2,6 @@
 #include "diffusionresults.h"
 
 #include "generationreport.h"
-#include "nearestpoint.h"
 
 #include <algorithm>
 
@@ -56,24 +55,17 @@ std::optional<forms::PictureBox::Readout> DiffusionResults::ReadoutAt(int output
 {
     std::int16_t g = 0;
     std::int16_t scale = Scale();
-    const KeptRunList kept = KeptList();
     if (const auto nearest = NearestGeneration(Current(), output, x, w)) {
         g = Current().Generations(output)[*nearest].generation;
         scale = Current().GenerationCount();
-    } else if (KeptHold(output) && scale > 0) {
-        const auto count = static_cast<std::size_t>(scale);
-        g = static_cast<std::int16_t>(
-            NearestPoint(count, x, [&](std::size_t i) { return PlotX(static_cast<std::int16_t>(i + 1), w, scale); }) +
-            1);
-        const bool reached = std::any_of(kept.begin(), kept.end(), [&](const KeptRun& run) {
-            return static_cast<std::size_t>(g) <= run.record->Generations(output).size();
-        });
-        if (!reached)
-            return std::nullopt;
+    } else if (const auto kept = KeptStepAt(
+                   x, [&](std::int16_t step) { return PlotX(step, w, scale); },
+                   [&](const RunRecord& run) { return run.Generations(output).size(); })) {
+        g = *kept;
     } else {
         return std::nullopt;
     }
-    return forms::PictureBox::Readout{PlotX(g, w, scale), ReadoutText(Current(), output, g, kept)};
+    return forms::PictureBox::Readout{PlotX(g, w, scale), ReadoutText(Current(), output, g, KeptList())};
 }
 
 std::string DiffusionResults::Description(int output) const

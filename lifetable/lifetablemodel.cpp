@@ -42,13 +42,6 @@ void LifeTableModel::StepCaptiveSurvivorsWithTGenes()
     captiveSurvivorsWithTGenes_ = ShareWithTGenes(captiveSurvivorsWithTGenes_, captiveSurvival_);
 }
 
-void LifeTableModel::Step()
-{
-    StepWildSurvivors();
-    StepWildSurvivorsWithTGenes();
-    StepCaptiveSurvivorsWithTGenes();
-}
-
 double LifeTableModel::TGeneTerm() const
 {
     // Without t genes there is no added mortality, even when the wild share

@@ -18,13 +18,13 @@ class LifeTableModel {
 public:
     explicit LifeTableModel(const Parameters& parameters);
 
-    // One unit of time; the shares are moved on in this order, each with its
-    // own multiplication, so that rounding builds up as in the repeated
-    // product. Curves 2 and 3 divide by the wild share of the same step.
+    // One unit of time moves the shares on in this order (the run calls
+    // them so), each with its own multiplication, so that rounding builds up
+    // as in the repeated product. Curves 2 and 3 divide by the wild share of
+    // the same step.
     void StepWildSurvivors();
     void StepWildSurvivorsWithTGenes();
     void StepCaptiveSurvivorsWithTGenes();
-    void Step();
 
     double WildSurvivors() const { return wildSurvivors_; }
     double WildSurvivorsWithTGenes() const { return wildSurvivorsWithTGenes_; }

@@ -4,7 +4,6 @@
 
 #include "entryrules.h"
 #include "lifetablereport.h"
-#include "nearestpoint.h"
 
 #include <algorithm>
 
@@ -55,25 +54,18 @@ std::optional<forms::PictureBox::Readout> LifeTableResults::ReadoutAt(int, float
 {
     std::int16_t step = 0;
     std::int16_t scale = Scale();
-    const KeptRunList kept = KeptList();
     if (const auto nearest = NearestStep(Current(), x, w)) {
         step = Current().Steps()[*nearest].step;
         scale = Current().Values().simulationLength;
-    } else if (HoldsKept() && scale > 0) {
-        const auto count = static_cast<std::size_t>(scale);
-        step = static_cast<std::int16_t>(
-            NearestPoint(count, x, [&](std::size_t i) { return StepX(static_cast<std::int16_t>(i + 1), scale, w); }) +
-            1);
-        const bool reached = std::any_of(kept.begin(), kept.end(), [&](const KeptRun& run) {
-            return static_cast<std::size_t>(step) <= run.record->Steps().size();
-        });
-        if (!reached)
-            return std::nullopt;
+    } else if (const auto kept = KeptStepAt(
+                   x, [&](std::int16_t j) { return StepX(j, scale, w); },
+                   [](const RunRecord& run) { return run.Steps().size(); })) {
+        step = *kept;
     } else {
         return std::nullopt;
     }
     return forms::PictureBox::Readout{static_cast<float>(StepX(step, scale, w)),
-                                      ReadoutText(Current(), step, Unit(), kept)};
+                                      ReadoutText(Current(), step, Unit(), KeptList())};
 }
 
 std::string LifeTableResults::Description(int) const

@@ -31,11 +31,6 @@ void CopyText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void CopyImage(const QImage& image)
-{
-    QGuiApplication::clipboard()->setMimeData(ImageData(image));
-}
-
 void CopyGraph(const GraphPicture& picture)
 {
     QMimeData* data = ImageData(RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)));

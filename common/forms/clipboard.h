@@ -4,14 +4,11 @@
 
 #include <string>
 
-class QImage;
-
 namespace forms {
 
 struct GraphPicture;
 
 void CopyText(const std::string& text);
-void CopyImage(const QImage& image);
 // The graph drawn afresh at CopyPixelRatio for the image and the PNG, and as
 // vectors for the SVG, all on one copy.
 void CopyGraph(const GraphPicture& picture);

@@ -8,9 +8,11 @@
 #include "resultspresenter.h"
 
 #include "keptruns.h"
+#include "nearestpoint.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -63,6 +65,26 @@ protected:
     const Record& Current() const { return record_; }
     std::int16_t Scale() const { return scale_; }
     std::vector<KeptRunOf<Record>> KeptList() const { return kept_.List(); }
+
+    // The step under the inner x while no run is current: of steps 1 to
+    // Scale(), the one whose x (xOf(step)) lies nearest; none when no kept
+    // run reaches it. stepsOf(record) is how many steps a kept run has on
+    // the output read.
+    template <class XOf, class StepsOf>
+    std::optional<std::int16_t> KeptStepAt(float x, XOf xOf, StepsOf stepsOf) const
+    {
+        if (scale_ <= 0)
+            return std::nullopt;
+        const auto step = static_cast<std::int16_t>(
+            NearestPoint(static_cast<std::size_t>(scale_), x,
+                         [&](std::size_t i) { return xOf(static_cast<std::int16_t>(i + 1)); }) +
+            1);
+        for (const KeptRunOf<Record>& run : kept_.List()) {
+            if (static_cast<std::size_t>(step) <= stepsOf(*run.record))
+                return step;
+        }
+        return std::nullopt;
+    }
 
 private:
     const Record& record_;

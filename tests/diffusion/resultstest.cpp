@@ -12,9 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 
 using namespace diffusion;
 
@@ -176,22 +174,16 @@ private slots:
         QVERIFY(plot->GuideX());
         forms::TextBox* table = w.form->Table(0);
         const QPoint overTable = table->mapToGlobal(table->rect().center());
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            opened = true;
-            QCursor::setPos(overTable);
-            QTest::keyClick(menu, static_cast<Qt::Key>(key));
-        });
         // The menu of a right-click there: the button's release has come
         // before the pointer moves on, as on screen.
         const QPoint at(1 + x, plot->height() / 2);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, plot->mapToGlobal(at));
-        QCoreApplication::sendEvent(plot, &click);
-        QCoreApplication::processEvents();
-        QVERIFY(opened);
+        const QStringList items = contextmenu::Answer(
+            [&] {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, at, plot->mapToGlobal(at));
+                QCoreApplication::sendEvent(plot, &click);
+            },
+            static_cast<Qt::Key>(key), [&] { QCursor::setPos(overTable); });
+        QVERIFY(!items.contains(QStringLiteral("no menu")));
         QVERIFY(!plot->GuideX());
         // Back over the plot, the guide shows again.
         QVERIFY(!readout::At(plot, x).isEmpty());

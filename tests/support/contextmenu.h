@@ -17,7 +17,9 @@
 
 namespace contextmenu {
 
-inline QStringList Answer(const std::function<void()>& open, Qt::Key key)
+// whileOpen, if given, runs with the menu open, before the key.
+inline QStringList Answer(const std::function<void()>& open, Qt::Key key,
+                          const std::function<void()>& whileOpen = {})
 {
     QStringList items;
     bool opened = false;
@@ -31,6 +33,8 @@ inline QStringList Answer(const std::function<void()>& open, Qt::Key key)
             if (!action->isSeparator())
                 items << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
+        if (whileOpen)
+            whileOpen();
         QTest::keyClick(menu, key);
         // A disabled item's mnemonic leaves the menu open, as on screen.
         if (menu->isVisible()) {
