@@ -18,21 +18,61 @@ std::size_t SkipDigits(std::string_view text, std::size_t& i)
     return i - start;
 }
 
-std::string Quoted(std::string_view text)
+bool IsBlank(char c)
 {
-    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in
-    // "\"" + a temporary string.
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 } // namespace
 
+std::string TrimValue(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+std::string EscapedText(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            escaped += "\\x";
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string QuotedValue(std::string_view text)
+{
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in
+    // "\"" + a temporary string.
+    std::string quoted(1, '"');
+    quoted += EscapedText(text);
+    quoted += '"';
+    return quoted;
+}
+
 bool IsNumberText(std::string_view text)
 {
-    const std::string number = FixDecimalText(TrimText(text));
+    const std::string number = FixDecimalText(TrimValue(text));
     std::size_t i = 0;
     if (i < number.size() && (number[i] == '+' || number[i] == '-'))
         ++i;
@@ -76,21 +116,21 @@ std::optional<std::string> OptionReader::Value(std::string_view option) const
     const auto found = values_.find(option);
     if (found == values_.end())
         return std::nullopt;
-    return found->second;
+    return TrimValue(found->second);
 }
 
 std::optional<std::string> OptionReader::BoundedNumber(std::string_view option, std::string_view given,
                                                        const EntryRange& range)
 {
     if (!IsNumberText(given)) {
-        Fail(option, Quoted(given) + " is not a number");
+        Fail(option, QuotedValue(given) + " is not a number");
         return std::nullopt;
     }
-    const std::string normalised = FixDecimalText(TrimText(given));
+    const std::string normalised = FixDecimalText(TrimValue(given));
     std::string text = BoundedEntryText(normalised, range, '.');
     if (text != normalised) {
         const bool below = ParseNumber(text) == range.lower;
-        Note("--" + std::string(option) + ": " + Quoted(given) + " is " + (below ? "below" : "above") +
+        Note("--" + std::string(option) + ": " + QuotedValue(given) + " is " + (below ? "below" : "above") +
              " the range " + NumberText(range.lower, '.') + " to " + NumberText(range.upper, '.') + "; " + text +
              " used");
     }
@@ -99,9 +139,9 @@ std::optional<std::string> OptionReader::BoundedNumber(std::string_view option, 
 
 std::optional<std::int16_t> OptionReader::ExampleNumber(std::string_view given)
 {
-    const std::string trimmed = TrimText(given);
+    const std::string trimmed = TrimValue(given);
     if (trimmed.size() != 1 || trimmed[0] < '1' || trimmed[0] > '6') {
-        Fail("example", Quoted(given) + " is not an example set: give 1 to 6");
+        Fail("example", QuotedValue(given) + " is not an example set: give 1 to 6");
         return std::nullopt;
     }
     return static_cast<std::int16_t>(trimmed[0] - '0');

@@ -38,6 +38,17 @@ struct TableOutcome {
 // reads "0.3abc" as 0.3; a script that wrote it has made a mistake.
 bool IsNumberText(std::string_view text);
 
+// A value as given on a command line, without the spaces, tabs, carriage
+// returns and line feeds around it that a script may leave.
+std::string TrimValue(std::string_view text);
+
+// The text with its control characters written as escapes ("\n", "\t",
+// "\r", "\x1b"), so that a message that quotes it stays on one line.
+std::string EscapedText(std::string_view text);
+
+// The value in double quotes, escaped, as messages quote it.
+std::string QuotedValue(std::string_view text);
+
 // The items of a comma-separated list, untrimmed; "" gives one empty item.
 std::vector<std::string> SplitList(std::string_view text);
 
@@ -47,7 +58,7 @@ class OptionReader {
 public:
     explicit OptionReader(const OptionValues& values);
 
-    // The value given to option, if it was given.
+    // The value given to option, trimmed (TrimValue), if it was given.
     std::optional<std::string> Value(std::string_view option) const;
 
     // The field text for a number given to option: trimmed and normalised,

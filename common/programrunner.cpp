@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -34,9 +36,10 @@ QString ProgramName()
     return QCoreApplication::applicationName().toLower();
 }
 
+// One line, whatever the values quoted in it hold.
 void WriteError(const std::string& line)
 {
-    std::fprintf(stderr, "%s: %s\n", ProgramName().toLocal8Bit().constData(), line.c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName().toLocal8Bit().constData(), EscapedText(line).c_str());
 }
 
 void WriteError(const QString& line)
@@ -145,9 +148,28 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommandLine& program)
     return WriteOut(outcome.table);
 }
 
+// While the QApplication is made: Qt's platform plugin ends the program
+// with a fatal message when it finds no display (no server, a dead one, no
+// Wayland compositor), after warnings that tell a user nothing. That ends
+// it with one line and status 2 instead; other messages go out as Qt's own
+// handler writes them.
+void PlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: no display; use --table, or see --help\n", ProgramName().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
 int RunWindow(int argc, char* argv[], const ProgramCommandLine& program)
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
+    const QtMessageHandler previous = qInstallMessageHandler(PlatformMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     QCommandLineParser parser;
     AddOptions(parser, program);
     if (!Usable(parser, QCoreApplication::arguments()))

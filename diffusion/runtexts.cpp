@@ -23,9 +23,10 @@ std::string SpokenValue(double value)
     return FormatFixed(value, 4, '.');
 }
 
+// A minus zero (typed as -0) is written 0, as the tables write it.
 std::string Number(double value)
 {
-    return NumberText(value, '.');
+    return NumberText(value == 0 ? 0.0 : value, '.');
 }
 
 // The run that kept runs are compared with: the current one, or else the

@@ -65,9 +65,9 @@ bool ApplyCurves(OptionReader& reader, Entries& entries)
         return true;
     CurveSwitches curves{};
     for (const std::string& item : SplitList(*given)) {
-        const std::string curve = TrimText(item);
+        const std::string curve = TrimValue(item);
         if (curve.size() != 1 || curve[0] < '1' || curve[0] > '0' + kCurveCount) {
-            reader.Fail("curves", "\"" + item + "\" is not a curve: give 1 to 4, separated by commas");
+            reader.Fail("curves", QuotedValue(item) + " is not a curve: give 1 to 4, separated by commas");
             return false;
         }
         curves[static_cast<std::size_t>(curve[0] - '1')] = true;
@@ -82,12 +82,12 @@ bool ApplyUnit(OptionReader& reader, Entries& entries)
     if (!given)
         return true;
     for (std::int16_t option = 0; option < kTimeUnitCount; ++option) {
-        if (TrimText(*given) == *TimeUnitWord(option)) {
+        if (*given == *TimeUnitWord(option)) {
             entries.timeUnit = option;
             return true;
         }
     }
-    reader.Fail("unit", "\"" + *given + "\" is not a unit: give years, months, days, hours or undefined");
+    reader.Fail("unit", QuotedValue(*given) + " is not a unit: give years, months, days, hours or undefined");
     return false;
 }
 

@@ -40,9 +40,10 @@ std::string AtTime(const std::string& time, std::string_view unit)
     return unit == kUndefinedUnit ? "at time " + time : "at " + time + " " + std::string(unit);
 }
 
+// A minus zero (typed as -0) is written 0, as the tables write it.
 std::string Number(double value)
 {
-    return NumberText(value, '.');
+    return NumberText(value == 0 ? 0.0 : value, '.');
 }
 
 // The run that kept runs are compared with: the current one, or else the

@@ -1,6 +1,8 @@
-// SaveFile: QSaveFile's open, write and commit, each failure reported once.
+// SaveFile: QSaveFile's open, the checked writes and commit, each failure
+// reported once.
 #include "filesave.h"
 
+#include "checkeddevice.h"
 #include "form.h"
 
 #include <QDir>
@@ -16,16 +18,17 @@ QString SaveFailedText(const QString& path, const QString& reason)
 bool SaveFile(Form& form, const QString& path, const FileWriter& write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Buffered, QSaveFile takes a short write for a whole one and commits a
+    // cut-off file on a full disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         form.ShowError(SaveFailedText(path, file.errorString()));
         return false;
     }
-    if (!write(file)) {
-        // A write error of the device has the system's reason; a document
-        // that could not be drawn has none of its own.
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("The document could not be made.");
+    CheckedDevice device(file);
+    const bool made = write(device);
+    if (device.Failed() || !made) {
+        // A document that could not be drawn has no reason of the system's.
+        const QString reason = device.Failed() ? device.Reason() : QStringLiteral("The document could not be made.");
         file.cancelWriting();
         form.ShowError(SaveFailedText(path, reason));
         return false;

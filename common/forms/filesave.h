@@ -1,7 +1,8 @@
-// Writing a file soundly: through QSaveFile, so that it appears whole or not
-// at all and an existing file is replaced only once the new one is complete.
-// A failure is shown to the user with the file's path and the system's
-// reason, and leaves nothing behind.
+// Writing a file soundly: through QSaveFile, unbuffered and behind a
+// CheckedDevice, so that it appears whole or not at all and an existing file
+// is replaced only once every byte of the new one is written. A failure is
+// shown to the user with the file's path and the system's reason, and leaves
+// nothing behind.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "helpwindow.h"
+#include "savedialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,8 +15,9 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QPrintDialog>
-#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace forms {
 
@@ -30,7 +32,14 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , decimalSeparator_(SystemDecimalSeparator())
+    , dialogSettings_(std::make_unique<QTemporaryDir>())
 {
+    // Qt's file dialog writes QtProject.conf through QSettings in the user's
+    // scope; pointed here before any dialog opens, it writes nothing of the
+    // user's. Without a temporary folder it points at one that cannot be
+    // made, and writes nothing at all.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dialogSettings_->isValid() ? dialogSettings_->path() : QStringLiteral("/dev/null/settings"));
     setWindowTitle(caption);
     setFont(DefaultFont());
     setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
@@ -115,29 +124,30 @@ std::optional<QString> Form::AskSaveFileName(const QString& caption, const QStri
 std::optional<QString> Form::SaveFileNameDialog(const QString& caption, const QString& startPath,
                                                 const QStringList& filters, QString* selectedFilter)
 {
-    // The default suffix follows the selected filter, so that the dialog asks
-    // before overwriting the very name that is then written. exec() keeps
-    // the window blocked while the dialog is open.
-    QFileDialog dialog(this, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // exec() keeps the window blocked while the dialog is open.
+    SaveDialog dialog(this, caption);
     dialog.setNameFilters(filters);
-    const auto suffixOf = [](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        return star < 0 ? QString() : filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
-    };
     if (selectedFilter && filters.contains(*selectedFilter))
         dialog.selectNameFilter(*selectedFilter);
-    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     dialog.setDirectory(QFileInfo(startPath).absolutePath());
     dialog.selectFile(QFileInfo(startPath).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
+    return dialog.ChosenFile();
+}
+
+bool Form::AskReplace(const QString& path)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+    if (questionSeam_)
+        return questionSeam_(question);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool Form::AskPrint(QPrinter& printer)

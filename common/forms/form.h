@@ -12,6 +12,7 @@
 #include <string>
 
 class QPrinter;
+class QTemporaryDir;
 
 namespace forms {
 
@@ -43,6 +44,12 @@ public:
     void SetSaveFileNameSeam(SaveFileNameSeam seam) { saveFileNameSeam_ = std::move(seam); }
     // Where the dialog starts for suggestedName.
     QString SaveStartPath(const QString& suggestedName) const;
+
+    // Asks whether the existing file at path may be replaced (Yes or No, No
+    // the default); tests answer through the seam.
+    bool AskReplace(const QString& path);
+    using QuestionSeam = std::function<bool(const QString& question)>;
+    void SetQuestionSeam(QuestionSeam seam) { questionSeam_ = std::move(seam); }
 
     // The print dialog over the window: true when the user chose to print.
     bool AskPrint(QPrinter& printer);
@@ -85,6 +92,7 @@ private:
 
     MessageSink messageSink_;
     SaveFileNameSeam saveFileNameSeam_;
+    QuestionSeam questionSeam_;
     PrintSeam printSeam_;
     QString saveFolder_;
     EndHook endHook_;
@@ -94,6 +102,10 @@ private:
     QString helpTitle_;
     std::string helpHtml_;
     std::unique_ptr<HelpWindow> help_;
+    // Where Qt's dialogs keep their history and last folder: a folder of the
+    // window's own, gone when it closes, so that nothing is kept between
+    // sessions and nothing is written into the user's configuration.
+    std::unique_ptr<QTemporaryDir> dialogSettings_;
 };
 
 char SystemDecimalSeparator();

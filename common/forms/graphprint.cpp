@@ -3,8 +3,10 @@
 
 #include "arearender.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
@@ -29,13 +31,13 @@ QPicture RecordArea(const GraphPicture& picture)
 }
 } // namespace
 
-bool PrintGraph(QPrinter& printer, const GraphPicture& picture, const QString& captionLine)
+bool PrintGraph(QPagedPaintDevice& printer, int resolution, const GraphPicture& picture, const QString& captionLine)
 {
     const QPicture recorded = RecordArea(picture);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(resolution).size());
     QFont font = picture.window->font();
     font.setPointSizeF(kCaptionPoints);
     const QFontMetricsF metrics(font, &printer);
@@ -62,6 +64,18 @@ bool PrintGraph(QPrinter& printer, const GraphPicture& picture, const QString& c
     const QString line = metrics.elidedText(captionLine, Qt::ElideRight, width);
     painter.drawText(QPointF(left, graph.height() * scale + captionHeight - metrics.descent()), line);
     return painter.end();
+}
+
+bool PrintGraphToPdf(QIODevice& device, const QPrinter& printer, const GraphPicture& picture,
+                     const QString& captionLine)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(QApplication::applicationName());
+    if (!writer.setPageLayout(printer.pageLayout()))
+        return false;
+    return PrintGraph(writer, printer.resolution(), picture, captionLine);
 }
 
 } // namespace forms

@@ -1,14 +1,22 @@
 // Printing a graph: drawn as Copy graph draws it, in vectors, scaled to fit
-// the page with its proportions kept, with one line of text under it.
+// the page with its proportions kept, with one line of text under it. A
+// print to a PDF file is drawn the same way by a QPdfWriter into the file
+// writer that saving uses, with the printer's page layout and resolution.
 #pragma once
 
 #include "graphformat.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace forms {
 
-// False if the printer could not be started.
-bool PrintGraph(QPrinter& printer, const GraphPicture& picture, const QString& captionLine);
+// Onto the page of a printer or a PDF writer of that resolution; false if
+// the device could not be started.
+bool PrintGraph(QPagedPaintDevice& device, int resolution, const GraphPicture& picture, const QString& captionLine);
+
+// The page that printer would print, as a PDF document into device.
+bool PrintGraphToPdf(QIODevice& device, const QPrinter& printer, const GraphPicture& picture,
+                     const QString& captionLine);
 
 } // namespace forms

@@ -6,25 +6,34 @@
 #include "form.h"
 #include "graphprint.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace forms {
 
 namespace {
 
-// The dialog, then the format that the chosen name and filter select.
+// The dialog, then the format that the chosen name and filter select. The
+// question before a file is replaced comes once the name is complete, its
+// extension added; declined, the dialog opens again on that name.
 template <class Format>
 std::optional<std::pair<const Format*, QString>> AskFile(Form& form, const QString& caption,
                                                          const std::vector<std::unique_ptr<Format>>& formats,
-                                                         const QString& suggestedName)
+                                                         QString suggestedName)
 {
     const std::vector<const FileFormat*> list = FormatList(formats);
     QString filter = list.front()->Filter();
-    const std::optional<QString> name = form.AskSaveFileName(caption, suggestedName, Filters(list), &filter);
-    if (!name)
-        return std::nullopt;
-    const FormatChoice choice = ChooseFormat(*name, list, filter);
-    return std::pair{formats[choice.format].get(), choice.fileName};
+    for (;;) {
+        const std::optional<QString> name = form.AskSaveFileName(caption, suggestedName, Filters(list), &filter);
+        if (!name)
+            return std::nullopt;
+        const FormatChoice choice = ChooseFormat(*name, list, filter);
+        // A folder is no file to replace: its save fails with the reason.
+        const QFileInfo target(choice.fileName);
+        if (!target.exists() || target.isDir() || form.AskReplace(choice.fileName))
+            return std::pair{formats[choice.format].get(), choice.fileName};
+        suggestedName = target.fileName();
+    }
 }
 
 } // namespace
@@ -66,7 +75,14 @@ bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& cap
     printer.setDocName(picture.title);
     if (!form.AskPrint(printer))
         return false;
-    if (PrintGraph(printer, picture, captionLine))
+    // A print to a file is a save of a PDF: Qt's own PDF printer writes
+    // buffered and reports a cut-off file on a full disk as printed.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return SaveFile(form, printer.outputFileName(), [&](QIODevice& device) {
+            return PrintGraphToPdf(device, printer, picture, captionLine);
+        });
+    }
+    if (PrintGraph(printer, printer.resolution(), picture, captionLine))
         return true;
     form.ShowError(QStringLiteral("Could not print the graph."));
     return false;

@@ -2,6 +2,7 @@
 // tab-separated text, the format a file name selects, sound writing, printing,
 // the clipboard's graph, and the dialog seams, on a small window of their own.
 #include "forms/arearender.h"
+#include "forms/checkeddevice.h"
 #include "forms/clipboard.h"
 #include "forms/csvdataformat.h"
 #include "forms/dataformat.h"
@@ -11,9 +12,11 @@
 #include "forms/graphformat.h"
 #include "forms/graphprint.h"
 #include "forms/label.h"
+#include "forms/nameiconprovider.h"
 #include "forms/picturebox.h"
 #include "forms/resultfiles.h"
 
+#include "support/fulldisk.h"
 #include "support/savedfiles.h"
 
 #include <QBuffer>
@@ -23,6 +26,7 @@
 #include <QPrintDialog>
 #include <QTimer>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,7 +36,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +140,69 @@ const forms::GraphFormat& GraphFormat(const QString& name)
     qFatal("no graph format %s", qPrintable(name));
 }
 
+const char* const kNoSpace = "No space left on device";
+
+// A device with `room` bytes left, as a nearly full disk has: the write that
+// crosses it is cut short with no error, as the system cuts it, and every
+// later one fails with the system's reason.
+class ShortWriteDevice : public QIODevice {
+public:
+    explicit ShortWriteDevice(qint64 room)
+        : room_(room)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    QByteArray written;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 left = room_ - written.size();
+        if (left <= 0) {
+            setErrorString(QString::fromLatin1(kNoSpace));
+            return -1;
+        }
+        const qint64 part = std::min(size, left);
+        written.append(data, part);
+        return part;
+    }
+
+private:
+    qint64 room_;
+};
+
+// Rows of a table with a data text as long as a run's.
+std::string LongData()
+{
+    std::string data = "# PROGRAM: demes 2\nGeneration\tC frequency\n";
+    for (int g = 1; g <= 500; ++g)
+        data += std::to_string(g) + "\t0.7452533993\n";
+    return data;
+}
+
+// Each of the six kinds of file a window writes, into a device.
+std::function<bool(QIODevice&)> OutputWriter(const QString& output, const forms::GraphPicture& picture)
+{
+    if (output == QStringLiteral("print")) {
+        return [picture](QIODevice& device) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            return forms::PrintGraphToPdf(device, printer, picture, QStringLiteral("PROGRAM: demes 2"));
+        };
+    }
+    if (output == QStringLiteral("CSV") || output == QStringLiteral("Tab-separated text")) {
+        return [output](QIODevice& device) {
+            for (const auto& format : forms::DataFormats()) {
+                if (format->Name() == output)
+                    return format->Write(device, LongData());
+            }
+            return false;
+        };
+    }
+    return [output, picture](QIODevice& device) { return GraphFormat(output).Write(device, picture); };
+}
+
 } // namespace
 
 class ExportTest : public QObject {
@@ -157,6 +226,11 @@ private slots:
     void dialogsStartInTheLastFolderAndCancelWritesNothing();
     void savingAndPrintingLeaveTheEditedFieldAsItIs();
     void defaultDialogsBlockTheWindow();
+    void shortWriteFailsTheFile_data();
+    void shortWriteFailsTheFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void iconProviderGoesByTheName();
 };
 
 void ExportTest::svgDrawsEachCurveAsOnePolyline_data()
@@ -559,6 +633,117 @@ void ExportTest::defaultDialogsBlockTheWindow()
     QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
     QCOMPARE(seen, QStringLiteral("QPrintDialog"));
     QVERIFY(f.messages.empty());
+}
+
+namespace {
+
+void AddOutputRows()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("name"); // the file written
+    QTest::newRow("SVG") << "SVG" << "graph.svg";
+    QTest::newRow("PDF") << "PDF" << "graph.pdf";
+    QTest::newRow("PNG") << "PNG" << "graph.png";
+    QTest::newRow("CSV") << "CSV" << "table.csv";
+    QTest::newRow("TSV") << "Tab-separated text" << "table.tsv";
+    QTest::newRow("print to a PDF file") << "print" << "printed.pdf";
+}
+
+} // namespace
+
+void ExportTest::shortWriteFailsTheFile_data()
+{
+    AddOutputRows();
+}
+
+// Every writer, on a device that cuts a write short and then refuses: the
+// checked device fails with the device's reason, whatever the writer says.
+void ExportTest::shortWriteFailsTheFile()
+{
+    QFETCH(QString, output);
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    ShortWriteDevice disk(1000);
+    forms::CheckedDevice device(disk);
+    OutputWriter(output, f.Picture())(device);
+    QVERIFY(device.Failed());
+    QCOMPARE(device.Reason(), QString::fromLatin1(kNoSpace));
+    QCOMPARE(disk.written.size(), 1000);
+    // Nothing more reaches the disk after the failure.
+    QCOMPARE(device.write("more"), qint64(-1));
+    QCOMPARE(disk.written.size(), 1000);
+}
+
+void ExportTest::fullDiskKeepsTheOldFile_data()
+{
+    AddOutputRows();
+}
+
+// On a real full disk, through the menus' path: a save or print over an old
+// file, and one to a new name, fail with the system's reason; the old file
+// is byte for byte as it was and nothing else is left.
+void ExportTest::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, name);
+    fulldisk::FullDisk disk;
+    if (!disk.problem.isEmpty())
+        QSKIP(qPrintable(disk.problem));
+    const QByteArray old = "the old file, whole\n";
+    QVERIFY(disk.Fill(name, old));
+    const QStringList files = disk.Files();
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    QString path;
+    f.form->SetSaveFileNameSeam([&](const QString&, const QString&, const QStringList&, QString*) {
+        return std::optional<QString>(path);
+    });
+    f.form->SetQuestionSeam([](const QString&) { return true; });
+    f.form->SetPrintSeam([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    const auto save = [&] {
+        if (output == QStringLiteral("print"))
+            return forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption"));
+        if (output == QStringLiteral("CSV") || output == QStringLiteral("Tab-separated text"))
+            return forms::SaveDataAs(*f.form, LongData(), QStringLiteral("table"));
+        return forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph"));
+    };
+    for (const QString& target : {name, QStringLiteral("new.") + QFileInfo(name).suffix()}) {
+        path = disk.Path(target);
+        f.messages.clear();
+        QVERIFY2(!save(), qPrintable(target));
+        QCOMPARE(f.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(f.messages.front()), forms::SaveFailedText(path, QString::fromLatin1(kNoSpace)));
+        QCOMPARE(ReadAll(disk.Path(name)), old);
+        QCOMPARE(disk.Files(), files);
+    }
+}
+
+// A file's type by its name: a file without an extension that holds a PNG
+// image is no PNG image to the dialog, which never reads it.
+void ExportTest::iconProviderGoesByTheName()
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("picture"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    WriteAll(picture, png);
+    WriteAll(folder.filePath(QStringLiteral("text.png")), "not an image");
+    const QString pngType = QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+    // Qt's own provider reads the bytes: the fixture is what it would read.
+    QCOMPARE(QFileIconProvider().type(QFileInfo(picture)), pngType);
+    const forms::NameIconProvider names;
+    QVERIFY2(names.type(QFileInfo(picture)) != pngType, qPrintable(names.type(QFileInfo(picture))));
+    QCOMPARE(names.type(QFileInfo(folder.filePath(QStringLiteral("text.png")))), pngType);
+    QCOMPARE(names.type(QFileInfo(folder.path())), QFileIconProvider().type(QFileInfo(folder.path())));
+    QVERIFY(!names.icon(QFileInfo(picture)).isNull() || names.icon(QFileIconProvider::File).isNull());
 }
 
 QTEST_MAIN(ExportTest)

@@ -4,6 +4,8 @@
 #include "diffusion/runrecord.h"
 #include "diffusion/runtexts.h"
 
+#include "comparetexts.h"
+
 #include <QtTest>
 
 #include <string>
@@ -71,6 +73,19 @@ private slots:
         QCOMPARE(RunDataText(record, 0).substr(0, RunDataText(record, 0).find('\n')),
                  std::string("# QUORDA: demes 1, start 0.5, S' 0.01, ML[C] 0.88, S 0.15, generations 500"));
         QCOMPARE(PlotDescription(record, 1), std::string("Empty"));
+    }
+
+    // A field typed as -0 reads as minus zero: the # line writes 0, as
+    // the tables do.
+    void minusZeroIsWrittenZero()
+    {
+        FieldTexts texts;
+        for (const auto& [index, text] : {std::pair{field::DemeCount, "2"}, {std::int16_t(1), "-0"}, {std::int16_t(2), "-0.0"},
+                                          {field::DiffusionRate, "-0"}, {field::SPrime, "0.01"}, {field::MLC, "0.9"},
+                                          {field::SValue, "0.3"}, {field::GenerationCount, "100"}})
+            texts[static_cast<std::size_t>(index)] = text;
+        QCOMPARE(JoinParameters(ParameterItems(std::get<RunInputs>(ReadInputs(texts)))),
+                 std::string("demes 2, start 0, 0, f 0, S' 0.01, ML[C] 0.9, S 0.3, generations 100"));
     }
 
     void clearingForgetsTheRun()

@@ -61,6 +61,14 @@ private slots:
         QCOMPARE(lines[2], std::string("1\t0.8997777778\t0.0002222222"));
     }
 
+    // A field typed as -0 reads as minus zero: the # line writes 0, as the
+    // tables do.
+    void minusZeroIsWrittenZero()
+    {
+        const RunInputs inputs = Inputs({"0.1", "-0", "20", "0.00001", "70"}, {true, true, true, true});
+        QCOMPARE(ParameterItems(inputs).at(1), std::string("captive mortality 0"));
+    }
+
     void readoutText_data()
     {
         QTest::addColumn<QString>("unit");

@@ -12,6 +12,7 @@
 
 #include "support/contextmenu.h"
 #include "support/dialogseams.h"
+#include "support/fulldisk.h"
 #include "support/readout.h"
 #include "support/savedfiles.h"
 
@@ -336,6 +337,50 @@ private slots:
                  qPrintable(message));
         QCOMPARE(FolderState(folder.path()), before);
         QCOMPARE(w.Table(), table);
+    }
+
+    // On a full disk every save and the print to a file fail with the
+    // system's reason, over an old file and to a new name alike; the old
+    // file stays byte for byte and nothing else is left.
+    void fullDiskFailsWithTheReason_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SVG") << int(Qt::Key_S) << "graph.svg";
+        QTest::newRow("PDF") << int(Qt::Key_S) << "graph.pdf";
+        QTest::newRow("PNG") << int(Qt::Key_S) << "graph.png";
+        QTest::newRow("CSV") << int(Qt::Key_A) << "data.csv";
+        QTest::newRow("TSV") << int(Qt::Key_A) << "data.tsv";
+        QTest::newRow("print to a PDF file") << int(Qt::Key_P) << "printed.pdf";
+    }
+    void fullDiskFailsWithTheReason()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, name);
+        fulldisk::FullDisk disk;
+        if (!disk.problem.isEmpty())
+            QSKIP(qPrintable(disk.problem));
+        const QByteArray old = "the old file, whole\n";
+        QVERIFY(disk.Fill(name, old));
+        const QStringList files = disk.Files();
+        WindowFixture w;
+        dialogseams::SaveDialog save;
+        save.Install(*w.form);
+        dialogseams::PrintDialog print;
+        print.Install(*w.form);
+        QVERIFY(w.Show());
+        w.LoadExample("3"); // 360 steps: every file is longer than the room left
+        w.ClickStart();
+        for (const QString& target : {name, QStringLiteral("new.") + QFileInfo(name).suffix()}) {
+            save.answer = print.path = disk.Path(target);
+            w.messages.clear();
+            Choose(w, w.form->PictBox(), Qt::Key(key));
+            QCOMPARE(w.messages.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(w.messages.front()),
+                     QStringLiteral("Could not save %1:\nNo space left on device").arg(disk.Path(target)));
+            QCOMPARE(ReadAll(disk.Path(name)), old);
+            QCOMPARE(disk.Files(), files);
+        }
     }
 
     // Printed to a PDF file: one page, with the run's parameters under the

@@ -26,10 +26,11 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
-Result RunProgram(const QString& program, const QStringList& arguments)
+Result RunProgram(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment = WithoutDisplay())
 {
     QProcess process;
-    process.setProcessEnvironment(WithoutDisplay());
+    process.setProcessEnvironment(environment);
     process.start(Binary(program), arguments);
     if (!process.waitForFinished(60000))
         process.kill();
@@ -164,6 +165,11 @@ private slots:
                                   << "--curves";
         QTest::newRow("unknown unit") << "brisel" << QStringList{"--table", "--example", "1", "--unit", "weeks"}
                                       << "--unit";
+        QTest::newRow("a line break in a value")
+            << "quorda" << QStringList{"--table", "--example", "1", "--f", "0.5\nabc"} << "--f: \"0.5\\nabc\"";
+        QTest::newRow("a tab in a curve") << "brisel" << QStringList{"--table", "--example", "1", "--curves", "1,\t5"}
+                                          << "--curves: \"\\t5\"";
+        QTest::newRow("a line break in an option's name") << "quorda" << QStringList{"--table", "--x\ny"} << "x\\ny";
         QTest::newRow("field option without --table") << "quorda" << QStringList{"--example", "1"} << "--table";
         QTest::newRow("field option without --table, brisel") << "brisel" << QStringList{"--unit", "years"}
                                                                << "--table";
@@ -200,6 +206,17 @@ private slots:
             << "brisel: --wild-mortality: \"0,9\" is above the range 0.01 to 0.8; 0.8 used"
             << "# BRISEL: wild mortality 0.8, captive mortality 0.01, t genes 20, mutation rate 0.00001, length 70, "
                "unit undefined";
+        QTest::newRow("tabs and line ends around a value")
+            << "quorda" << QStringList{"--table", "--example", "1", "--f", "\t0.02\r\n", "--generations", " 100\n"}
+            << ""
+            << "# QUORDA: demes 2, start 0.75, 0, f 0.02, S' 0.01, ML[C] 0.9, S 0.3, generations 100";
+        QTest::newRow("minus zero") << "quorda" << QStringList{"--table", "--example", "1", "--f", "-0", "--frequencies", "-0,-0.0"}
+                                    << ""
+                                    << "# QUORDA: demes 2, start 0, 0, f 0, S' 0.01, ML[C] 0.9, S 0.3, generations 500";
+        QTest::newRow("minus zero, brisel")
+            << "brisel" << QStringList{"--table", "--example", "2", "--captive-mortality", "-0"} << ""
+            << "# BRISEL: wild mortality 0.1, captive mortality 0, t genes 20, mutation rate 0.00005, length 70, "
+               "unit undefined";
         QTest::newRow("equal mortalities")
             << "brisel" << QStringList{"--table", "--example", "1", "--captive-mortality", "0.1"}
             << "brisel: Warning: mortality in the wild = mortality in captivity!"
@@ -215,8 +232,31 @@ private slots:
         QFETCH(QString, firstLine);
         const Result result = RunProgram(program, arguments);
         QCOMPARE(result.status, 0);
-        QCOMPARE(result.err, notice + '\n');
+        QCOMPARE(result.err, notice.isEmpty() ? QString() : notice + '\n');
         QCOMPARE(Lines(result.out).value(0), firstLine);
+    }
+
+    // Without a display that can be reached, the window cannot open: one
+    // line says so, Qt's platform messages are not shown, status 2.
+    void windowWithoutDisplay_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("display"); // empty: none set
+        QTest::newRow("quorda, no display") << "quorda" << "";
+        QTest::newRow("brisel, a server that is not there") << "brisel" << ":4242";
+    }
+
+    void windowWithoutDisplay()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, display);
+        QProcessEnvironment environment = WithoutDisplay();
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        const Result result = RunProgram(program, {}, environment);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, program + ": no display; use --table, or see --help\n");
     }
 };
 

@@ -17,12 +17,15 @@ struct SaveDialog {
     std::optional<QString> answer;
     // The filter the user picks; empty: the one selected at the start.
     QString pick;
+    // The answer to the question before an existing file is replaced.
+    bool replace = true;
 
     int asked = 0;
     QString caption;
     QString start;
     QStringList filters;
     QString selected; // at the start
+    QStringList questions;
 
     void Install(forms::Form& form)
     {
@@ -35,6 +38,10 @@ struct SaveDialog {
             if (filter && !pick.isEmpty())
                 *filter = pick;
             return answer;
+        });
+        form.SetQuestionSeam([this](const QString& question) {
+            questions << question;
+            return replace;
         });
     }
 };
