@@ -3,6 +3,8 @@
 
 #include "arearender.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QIODevice>
 
@@ -15,7 +17,15 @@ PngGraphFormat::PngGraphFormat()
 
 bool PngGraphFormat::Write(QIODevice& device, const GraphPicture& picture) const
 {
-    return RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)).save(&device, "PNG");
+    // Encoded in memory first: Qt's PNG writer leaks its row buffer when
+    // the device refuses a write (libpng jumps past the buffer's delete), and
+    // a full disk would do that at every save.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly)
+        || !RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)).save(&buffer, "PNG"))
+        return false;
+    return device.write(png) == png.size();
 }
 
 } // namespace forms
