@@ -14,6 +14,16 @@ std::string CellText(double value, char decimalSeparator)
     return FixDecimalText(FormatFixed10(value, decimalSeparator));
 }
 
+std::string TableValue(double value)
+{
+    return CellText(value, '.');
+}
+
+std::string SpokenValue(double value, int decimals)
+{
+    return FormatFixed(value, decimals, '.');
+}
+
 std::string StepColumn(std::int16_t step)
 {
     const std::string number = NumberText(step);

@@ -9,5 +9,12 @@
 // locale's separator and brought back to a point; 12 characters from 0 to 1.
 std::string CellText(double value, char decimalSeparator);
 
+// A value as the tables show it, whatever the locale's separator: for the
+// copied data, the files and the readout.
+std::string TableValue(double value);
+
+// A value with a few decimals, to be read out.
+std::string SpokenValue(double value, int decimals);
+
 // A step or generation number right-aligned in the table's five columns.
 std::string StepColumn(std::int16_t step);

@@ -63,3 +63,31 @@ std::string MergedTable(std::string_view stepHeader, const std::vector<DataColum
     }
     return text;
 }
+
+std::string CopiedData(std::string_view program, std::string_view stepHeader, std::optional<RunData> current,
+                       std::vector<std::pair<std::size_t, RunData>> kept)
+{
+    std::vector<DataColumns> sets;
+    std::string text = "# ";
+    text += program;
+    text += ": ";
+    if (current) {
+        text += current->parameters + "\n";
+        for (const std::string& note : current->notes)
+            text += "# " + note + "\n";
+        sets.push_back(std::move(current->columns));
+    } else {
+        text += "kept runs\n";
+    }
+    for (auto& [number, run] : kept) {
+        const std::string prefix = std::to_string(number) + ": ";
+        text += "# " + prefix + run.parameters + "\n";
+        DataColumns columns = std::move(run.columns);
+        for (std::string& header : columns.headers)
+            header.insert(0, prefix);
+        sets.push_back(std::move(columns));
+    }
+    if (sets.empty())
+        return {};
+    return text + MergedTable(stepHeader, sets);
+}

@@ -4,9 +4,13 @@
 // table that sets runs side by side, aligned by step.
 #pragma once
 
+#include "keptruns.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // "demes 2, f 0.01, ...".
@@ -30,3 +34,28 @@ struct DataColumns {
 // from 1 to the longest set, the step's number first; a set without that
 // step has blank cells. Fields are separated by tabs, lines ended by LF.
 std::string MergedTable(std::string_view stepHeader, const std::vector<DataColumns>& sets);
+
+// One run's part of copied data: its parameters as its # line names them,
+// further # lines of its own (without "# "), and its columns.
+struct RunData {
+    std::string parameters;
+    std::vector<std::string> notes;
+    DataColumns columns;
+};
+
+// What Copy data copies: "# PROGRAM: " and the current run's parameters with
+// its notes, then for each kept run "# n: " and its parameters (after
+// "# PROGRAM: kept runs" without a current run), then the merged table, the
+// kept runs' headers prefixed "n: ". Empty without any run.
+std::string CopiedData(std::string_view program, std::string_view stepHeader, std::optional<RunData> current,
+                       std::vector<std::pair<std::size_t, RunData>> kept);
+
+// The run that kept runs are compared with: the current one while it holds a
+// run, or else the most recent kept run; none without either.
+template <class Record>
+const Record* ComparedRun(const Record& current, bool currentHolds, const std::vector<KeptRunOf<Record>>& kept)
+{
+    if (currentHolds)
+        return &current;
+    return kept.empty() ? nullptr : kept.back().record;
+}

@@ -13,12 +13,15 @@
 #include <string_view>
 #include <vector>
 
-// A value option: its name without dashes ("s-prime"), the name of its value
-// in the help ("X") and one line of help.
+// An option: its name without dashes ("s-prime"), the name of its value in
+// the help ("X"; empty for a switch), one line of help, a one-letter name
+// it also answers to ("h"), and whether it works only with --table.
 struct OptionSpec {
     std::string name;
     std::string valueName;
     std::string description;
+    std::string shortName = {};
+    bool needsTable = false;
 };
 
 // The options given, by name without dashes, with the value given last.
@@ -67,8 +70,8 @@ public:
     std::optional<std::string> BoundedNumber(std::string_view option, std::string_view given,
                                              const EntryRange& range);
 
-    // A single digit from 1 to 6; none, with an error, for anything else.
-    std::optional<std::int16_t> ExampleNumber(std::string_view given);
+    // A single digit from 1 to sets; none, with an error, for anything else.
+    std::optional<std::int16_t> ExampleNumber(std::string_view given, std::int16_t sets);
 
     void Fail(std::string_view option, std::string_view what);
     void Note(std::string line);

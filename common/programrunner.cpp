@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QStringList>
 
@@ -17,16 +20,23 @@ const QString kTable = QStringLiteral("table");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
-void AddOptions(QCommandLineParser& parser, const ProgramCommandLine& program)
+std::vector<OptionSpec> AllOptions(const ProgramCommands& program)
+{
+    std::vector<OptionSpec> options = GeneralOptions();
+    for (OptionSpec& option : TableOptions(*program.entries))
+        options.push_back(std::move(option));
+    return options;
+}
+
+void AddOptions(QCommandLineParser& parser, const ProgramCommands& program)
 {
     // "-f" is --f, and Qt's own "-style" stays one word rather than -s -t ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(program.summary);
-    parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Print this summary of the options and exit.")});
-    parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Print the program's name and version and exit.")});
-    parser.addOption({kTable, QStringLiteral("Run without a window and write the run's data to standard output.")});
-    for (const OptionSpec& option : program.options) {
-        parser.addOption({QString::fromStdString(option.name), QString::fromStdString(option.description),
+    for (const OptionSpec& option : AllOptions(program)) {
+        QStringList names{QString::fromStdString(option.name)};
+        if (!option.shortName.empty() && option.shortName != option.name)
+            names.prepend(QString::fromStdString(option.shortName));
+        parser.addOption({names, QString::fromStdString(option.description),
                           QString::fromStdString(option.valueName)});
     }
 }
@@ -65,28 +75,13 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
-// The help as Qt writes it, with --f in place of the "-f" that it writes
-// for a name of one letter: both work, and the manual page says --f.
-QString HelpText(const QCommandLineParser& parser, const ProgramCommandLine& program)
-{
-    QString text = parser.helpText();
-    for (const OptionSpec& option : program.options) {
-        if (option.name.size() != 1)
-            continue;
-        const QString written = QStringLiteral("  -%1 <%2> ").arg(QString::fromStdString(option.name),
-                                                                   QString::fromStdString(option.valueName));
-        text.replace(written, QStringLiteral("  -") + written.mid(2, written.size() - 3));
-    }
-    return text;
-}
-
 // Whether the command line asks for anything of this program's own, or
 // holds an option written with two dashes, which Qt's own options never
 // are: then it runs without a window, and every error is reported before any
 // display is needed. A command line with only single-dash options that this
 // program does not know ("-style fusion") goes to the window's QApplication,
 // which takes its own.
-bool RunsWithoutWindow(const QStringList& arguments, const ProgramCommandLine& program)
+bool RunsWithoutWindow(const QStringList& arguments, const ProgramCommands& program)
 {
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QStringLiteral("--")))
@@ -115,7 +110,7 @@ bool Usable(QCommandLineParser& parser, const QStringList& arguments)
     return true;
 }
 
-int RunWithoutWindow(int argc, char* argv[], const ProgramCommandLine& program)
+int RunWithoutWindow(int argc, char* argv[], const ProgramCommands& program)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -123,12 +118,12 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommandLine& program)
     if (!Usable(parser, QCoreApplication::arguments()))
         return 2;
     if (parser.isSet(kHelp))
-        return WriteOut(HelpText(parser, program).toStdString());
+        return WriteOut(HelpText(*program.entries, AllOptions(program)));
     if (parser.isSet(kVersion))
         return WriteOut((QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n')
                             .toStdString());
     OptionValues values;
-    for (const OptionSpec& option : program.options) {
+    for (const OptionSpec& option : TableOptions(*program.entries)) {
         const QString name = QString::fromStdString(option.name);
         if (parser.isSet(name))
             values[option.name] = parser.value(name).toStdString();
@@ -138,7 +133,7 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommandLine& program)
                                   : "--" + values.begin()->first + ": only with --table");
         return 2;
     }
-    const TableOutcome outcome = program.table(values);
+    const TableOutcome outcome = TableRun(program, values);
     if (!outcome.error.empty()) {
         WriteError(outcome.error);
         return 2;
@@ -163,7 +158,20 @@ void PlatformMessage(QtMsgType type, const QMessageLogContext& context, const QS
     std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
-int RunWindow(int argc, char* argv[], const ProgramCommandLine& program)
+// The window icon, from the same PNGs as the installed icons, which the
+// build puts under :/icons as <command>-<size>.png.
+QIcon ProgramIcon(const QString& command)
+{
+    QIcon icon;
+    const QString prefix = command + QLatin1Char('-');
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList({prefix + QStringLiteral("*.png")})) {
+        const int size = file.completeBaseName().mid(prefix.size()).toInt();
+        icon.addFile(file.filePath(), QSize(size, size));
+    }
+    return icon;
+}
+
+int RunWindow(int argc, char* argv[], const ProgramStart& program)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
     const QtMessageHandler previous = qInstallMessageHandler(PlatformMessage);
@@ -171,9 +179,12 @@ int RunWindow(int argc, char* argv[], const ProgramCommandLine& program)
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     QCommandLineParser parser;
-    AddOptions(parser, program);
+    AddOptions(parser, program.commands);
     if (!Usable(parser, QCoreApplication::arguments()))
         return 2;
+    // A task bar matches the window to its menu entry by the id.
+    QGuiApplication::setDesktopFileName(program.appId);
+    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(program.commands.entries->command)));
     const std::unique_ptr<QWidget> window = program.window();
     window->show();
     return QApplication::exec();
@@ -181,9 +192,11 @@ int RunWindow(int argc, char* argv[], const ProgramCommandLine& program)
 
 } // namespace
 
-int RunProgram(int argc, char* argv[], const ProgramCommandLine& program)
+int RunProgram(int argc, char* argv[], const ProgramStart& program)
 {
-    if (RunsWithoutWindow(Arguments(argc, argv), program))
-        return RunWithoutWindow(argc, argv, program);
+    QCoreApplication::setApplicationName(QString::fromUtf8(program.commands.entries->name));
+    QCoreApplication::setApplicationVersion(program.version);
+    if (RunsWithoutWindow(Arguments(argc, argv), program.commands))
+        return RunWithoutWindow(argc, argv, program.commands);
     return RunWindow(argc, argv, program);
 }

@@ -1,28 +1,36 @@
-// The start of either program: its command line read with QCommandLineParser,
-// then either a run without a window (--table, --help, --version, under a
-// QCoreApplication, so no display is needed) or the window (under a
-// QApplication, which takes Qt's own options such as -style first).
+// The start of either program: its name and version, its command line read
+// with QCommandLineParser from the program's table, then either a run
+// without a window (--table, --help, --version, under a QCoreApplication, so
+// no display is needed) or the window (under a QApplication, which takes
+// Qt's own options such as -style first), with the program's icon.
 #pragma once
 
-#include "optionreader.h"
+#include "commandline.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
-struct ProgramCommandLine {
-    QString summary; // the help's first line
-    std::vector<OptionSpec> options; // the value options, which need --table
-    std::function<TableOutcome(const OptionValues&)> table;
+struct ProgramStart {
+    ProgramCommands commands;
+    QString appId;   // names the installed desktop file and icon
+    QString version;
     // Makes the main window once the QApplication exists.
     std::function<std::unique_ptr<QWidget>()> window;
 };
 
 // The exit status: 0 after the window closes or the table or help is
-// written, 2 after a command-line error (one line on standard error), 1 when
-// standard output cannot be written. The application's name and version are
-// set before the call.
-int RunProgram(int argc, char* argv[], const ProgramCommandLine& program);
+// written, 2 after a command-line error (one line on standard error) or
+// without a display, 1 when standard output cannot be written.
+int RunProgram(int argc, char* argv[], const ProgramStart& program);
+
+// The same for a program whose main window is a Window.
+template <class Window>
+int RunProgram(int argc, char* argv[], ProgramCommands commands, const char* appId, const char* version)
+{
+    return RunProgram(argc, argv,
+                      {std::move(commands), QString::fromUtf8(appId), QString::fromUtf8(version),
+                       [] { return std::unique_ptr<QWidget>(std::make_unique<Window>()); }});
+}

@@ -1,13 +1,9 @@
-// The window's controls, where they stand, and the entry panel: the range
-// check run whenever a field is left, the example sets and End.
+// The window's controls and where they stand, and the controls that the
+// number of demes puts in use.
 #include "diffusionform.h"
 
-#include "decimaltext.h"
 #include "diffusionhelp.h"
-#include "entryrules.h"
-#include "numbertext.h"
 #include "runinputs.h"
-#include "texttools.h"
 
 #include "forms/palette.h"
 
@@ -33,16 +29,16 @@ void Place(QWidget* control, Placement at)
     control->setGeometry(forms::TwipsRect(at.left, at.top, at.width, at.height));
 }
 
-forms::Label* MakeLabel(QWidget* parent, const std::string& caption, Placement at)
+forms::Label* MakeLabel(QWidget* parent, const QString& caption, Placement at)
 {
     auto* label = new forms::Label(parent);
-    label->SetCaption(caption);
+    label->SetCaption(caption.toStdString());
     Place(label, at);
     return label;
 }
 
 // An axis end or title beside or under a plot.
-forms::Label* MakeAxisLabel(QWidget* parent, const std::string& caption, Placement at, bool centred)
+forms::Label* MakeAxisLabel(QWidget* parent, const QString& caption, Placement at, bool centred)
 {
     forms::Label* label = MakeLabel(parent, caption, at);
     label->SetBackColor(forms::palette::kAxisLabel);
@@ -52,7 +48,7 @@ forms::Label* MakeAxisLabel(QWidget* parent, const std::string& caption, Placeme
 }
 
 // A plot title or generation-axis end: the window's font, centred.
-forms::Label* MakePlotCaption(QWidget* parent, const std::string& caption, Placement at, bool border)
+forms::Label* MakePlotCaption(QWidget* parent, const QString& caption, Placement at, bool border)
 {
     forms::Label* label = MakeLabel(parent, caption, at);
     label->SetBackColor(forms::palette::kAxisLabel);
@@ -61,99 +57,95 @@ forms::Label* MakePlotCaption(QWidget* parent, const std::string& caption, Place
     return label;
 }
 
-QString Accessible(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 DiffusionForm::DiffusionForm()
-    : forms::Form(QStringLiteral("Diffusion of C gene simulation"), 14385, 8700)
+    : forms::EntryForm(diffusion::Program(), 14385, 8700)
 {
-    for (std::int16_t i = 0; i < field::Count; ++i) {
-        auto* entry = new forms::EntryField(this, i);
-        entry->OnLostFocus([this](std::int16_t index) { LostFocus(index); });
-        txt_[static_cast<std::size_t>(i)] = entry;
-    }
+    for (std::int16_t i = 0; i < field::Count; ++i)
+        AddField(i);
     BuildEntryColumn();
     BuildDemeGrid();
     BuildPlots();
     BuildTables();
     SetFocusOrder();
-    MakePresenter();
-    SetHelp(QStringLiteral("QUORDA help"), diffusion::HelpHtml());
+    MakeResults();
+    SetProgramHelp(diffusion::Help());
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
 }
 
-void DiffusionForm::MakePresenter()
+void DiffusionForm::MakeResults()
 {
     // The labels around each plot: its vertical axis (top, title, foot) and
-    // the labels under it (0, the plot's title, the number of generations).
+    // the labels under it (start, the plot's title, the number of
+    // generations), which frame the plot in a copy of the graph.
     const auto frame = [this](std::initializer_list<std::int16_t> labels) {
         std::vector<QWidget*> widgets;
         for (const std::int16_t label : labels)
             widgets.push_back(Lab(label));
         return widgets;
     };
+    const auto fileName = [](int output) {
+        return QString::fromUtf8(diffusion::Program().outputs[static_cast<std::size_t>(output)].fileName);
+    };
     std::vector<forms::ResultsOutput> outputs;
-    outputs.push_back({Plot(0), Table(0), frame({4, label::Deme1AxisTitle, 2, 21, 22, label::Deme1GenerationEnd}),
-                       QStringLiteral("quorda-deme-1")});
+    outputs.push_back({Plot(0), Table(0),
+                       frame({label::Deme1AxisTop, label::Deme1AxisTitle, label::Deme1AxisFoot,
+                              label::Deme1GenerationStart, label::Deme1PlotTitle, label::Deme1GenerationEnd}),
+                       fileName(0)});
     outputs.push_back({Plot(1), Table(1),
-                       frame({5, label::AllDemesAxisTitle, 3, 25, 26, label::AllDemesGenerationEnd}),
-                       QStringLiteral("quorda-all-demes")});
+                       frame({label::AllDemesAxisTop, label::AllDemesAxisTitle, label::AllDemesAxisFoot,
+                              label::AllDemesGenerationStart, label::AllDemesPlotTitle, label::AllDemesGenerationEnd}),
+                       fileName(1)});
     results_.SetPlots({Plot(0), Plot(1)});
-    presenter_ = std::make_unique<forms::ResultsPresenter>(*this, results_, std::move(outputs));
+    SetResults(results_, std::move(outputs));
 }
 
 void DiffusionForm::BuildEntryColumn()
 {
     struct Prompt {
         std::int16_t lab;
-        std::int16_t field; // -1: a prompt without a field of its own
-        const char* caption;
+        std::int16_t entry; // whose prompt it shows
+        bool field;         // false: a prompt without a field of its own
         Placement label;
-        Placement entry;
+        Placement place;
         forms::Colour colour;
         bool enabled;
     };
-    // The captions are the program's own, "diffusione" and "deme" for
-    // "demes" included.
     const Prompt prompts[] = {
-        {0, field::DemeCount, "Number of demes? [from 1 to 10]", {120, 600, 2775, 375}, {3720, 600, 800, 285},
-         forms::palette::kInUse, true},
-        {1, -1, "Value of C frequency for deme i? [from 0 to 1]", {120, 1080, 3375, 375}, {}, 0, true},
-        {11, field::DiffusionRate,
-         "Value of f (% diffusione between a deme and each of the other deme)? (from 0 to .1)",
-         {120, 3960, 3345, 375}, {3600, 3960, 800, 285}, forms::palette::kOutOfUse, false},
-        {12, field::SPrime, "Value of S' (disadvantage due to a reduced ML)? (from .01 to .2)",
-         {120, 4560, 3225, 375}, {3600, 4560, 800, 285}, forms::palette::kInUse, true},
-        {13, field::MLC, "Value of ML[C] (mean duration of life for individuals with C)? (from .7 to .99)",
-         {120, 5160, 3225, 495}, {3600, 5160, 800, 285}, forms::palette::kInUse, true},
-        {14, field::SValue,
-         "Value of S (summation of advantages of all favourable genes in diffusion)? (from .1 to .5)",
-         {120, 5760, 3345, 615}, {3600, 5760, 800, 285}, forms::palette::kInUse, true},
-        {15, field::GenerationCount, "Number of generations for simulation? (from 100 to 5000)",
-         {120, 6360, 3345, 375}, {3600, 6360, 800, 285}, forms::palette::kInUse, true},
-        {6, field::ExampleNumber, "Select and set example values (examples from 1 to 6)", {120, 6960, 3945, 375},
-         {4080, 6960, 315, 285}, forms::palette::kExampleNumber, true},
+        {0, field::DemeCount, true, {120, 600, 2775, 375}, {3720, 600, 800, 285}, forms::palette::kInUse, true},
+        {1, field::FirstDeme, false, {120, 1080, 3375, 375}, {}, 0, true},
+        {11, field::DiffusionRate, true, {120, 3960, 3345, 375}, {3600, 3960, 800, 285}, forms::palette::kOutOfUse,
+         false},
+        {12, field::SPrime, true, {120, 4560, 3225, 375}, {3600, 4560, 800, 285}, forms::palette::kInUse, true},
+        {13, field::MLC, true, {120, 5160, 3225, 495}, {3600, 5160, 800, 285}, forms::palette::kInUse, true},
+        {14, field::SValue, true, {120, 5760, 3345, 615}, {3600, 5760, 800, 285}, forms::palette::kInUse, true},
+        {15, field::GenerationCount, true, {120, 6360, 3345, 375}, {3600, 6360, 800, 285}, forms::palette::kInUse,
+         true},
     };
     for (const Prompt& prompt : prompts) {
-        lab_[static_cast<std::size_t>(prompt.lab)] = MakeLabel(this, prompt.caption, prompt.label);
-        if (prompt.field < 0)
+        const QString caption = tr(diffusion::Program().EntryOf(prompt.entry)->prompt.data());
+        lab_[static_cast<std::size_t>(prompt.lab)] = MakeLabel(this, caption, prompt.label);
+        if (!prompt.field)
             continue;
-        forms::EntryField* entry = Field(prompt.field);
-        Place(entry, prompt.entry);
+        forms::EntryField* entry = Field(prompt.entry);
+        Place(entry, prompt.place);
         entry->SetBackColor(prompt.colour);
         entry->SetEnabled(prompt.enabled);
-        entry->setAccessibleName(Accessible(prompt.caption));
+        entry->setAccessibleName(caption);
     }
+    const QString example = tr(diffusion::Program().examplePrompt.data());
+    lab_[label::ExamplePrompt] = MakeLabel(this, example, {120, 6960, 3945, 375});
     Lab(label::ExamplePrompt)->SetForeColor(forms::palette::kExamplePrompt);
+    forms::EntryField* exampleField = Field(field::ExampleNumber);
+    Place(exampleField, {4080, 6960, 315, 285});
+    exampleField->SetBackColor(forms::palette::kExampleNumber);
+    exampleField->setAccessibleName(example);
 
-    start_ = new forms::CommandButton(this, "Start simulation");
+    start_ = new forms::CommandButton(this, tr("Start simulation").toStdString());
     Place(start_, {720, 7440, 1575, 615});
     start_->OnClick([this](std::int16_t) { StartClick(); });
-    endProgram_ = new forms::CommandButton(this, "End", 0);
+    endProgram_ = new forms::CommandButton(this, tr("End").toStdString(), 0);
     Place(endProgram_, {2880, 7440, 975, 615});
     endProgram_->OnClick([this](std::int16_t) { End(); });
 }
@@ -175,50 +167,60 @@ void DiffusionForm::BuildDemeGrid()
         Place(entry, {fieldLeft, top, 800, 285});
         entry->SetBackColor(forms::palette::kOutOfUse);
         entry->SetEnabled(false);
-        entry->setAccessibleName(Accessible("Value of C frequency for deme " + std::to_string(k)));
+        entry->setAccessibleName(tr("Value of C frequency for deme %1").arg(k));
 
-        lb2_[static_cast<std::size_t>(k - 1)] = MakeLabel(this, std::to_string(k), {120 + 1200 * column, numberTop, 255, 285});
+        lb2_[static_cast<std::size_t>(k - 1)] = MakeLabel(this, QString::number(k), {120 + 1200 * column, numberTop, 255, 285});
     }
 }
 
 void DiffusionForm::BuildPlots()
 {
-    pictBox_[0] = new forms::PictureBox(this);
-    Place(pictBox_[0], {5040, 240, 4600, 3800});
-    pictBox_[0]->SetBackColor(forms::palette::kInUse);
-    pictBox_[0]->setAccessibleName(QStringLiteral("In deme 1"));
-    lab_[4] = MakeAxisLabel(this, "1", {4800, 240, 135, 255}, true);
-    lab_[label::Deme1AxisTitle] = MakeAxisLabel(this, kAxisTitle, {4800, 600, 135, 3015}, false);
-    lab_[label::Deme1AxisTitle]->setAccessibleName(QString::fromLatin1(kAxisTitleWords));
-    lab_[2] = MakeAxisLabel(this, "0", {4800, 3720, 135, 255}, true);
-    lab_[21] = MakeAxisLabel(this, "0", {5040, 4080, 135, 255}, true);
-    lab_[22] = MakePlotCaption(this, "In deme 1", {6600, 4080, 1095, 255}, true);
-    lab_[label::Deme1GenerationEnd] = MakePlotCaption(this, "", {9120, 4080, 495, 255}, false);
-
-    pictBox_[1] = new forms::PictureBox(this);
-    Place(pictBox_[1], {5040, 4440, 4600, 3800});
-    pictBox_[1]->SetBackColor(forms::palette::kOutOfUse);
-    pictBox_[1]->setAccessibleName(QStringLiteral("In all demes"));
-    lab_[5] = MakeAxisLabel(this, "1", {4800, 4440, 135, 255}, false);
-    lab_[label::AllDemesAxisTitle] = MakeAxisLabel(this, kAxisTitle, {4800, 4920, 135, 2895}, false);
-    lab_[label::AllDemesAxisTitle]->setAccessibleName(QString::fromLatin1(kAxisTitleWords));
-    lab_[3] = MakeAxisLabel(this, "0", {4800, 7920, 135, 255}, true);
-    lab_[25] = MakeAxisLabel(this, "0", {5040, 8280, 135, 255}, true);
-    lab_[26] = MakePlotCaption(this, "In all demes", {6600, 8280, 1215, 255}, true);
-    lab_[label::AllDemesGenerationEnd] = MakePlotCaption(this, "", {9120, 8280, 495, 255}, false);
+    struct PlotPlace {
+        int top;               // of the plot
+        int titleTop, titleHeight; // of the axis title
+        int footTop, underTop; // of the axis foot and the labels under the plot
+        int plotTitleWidth;
+        forms::Colour colour;
+        bool topCentred;
+        std::array<std::int16_t, 6> labels; // axis top, title, foot; start, plot title, end
+    };
+    const PlotPlace places[kOutputs] = {
+        {240, 600, 3015, 3720, 4080, 1095, forms::palette::kInUse, true,
+         {label::Deme1AxisTop, label::Deme1AxisTitle, label::Deme1AxisFoot, label::Deme1GenerationStart,
+          label::Deme1PlotTitle, label::Deme1GenerationEnd}},
+        {4440, 4920, 2895, 7920, 8280, 1215, forms::palette::kOutOfUse, false,
+         {label::AllDemesAxisTop, label::AllDemesAxisTitle, label::AllDemesAxisFoot, label::AllDemesGenerationStart,
+          label::AllDemesPlotTitle, label::AllDemesGenerationEnd}},
+    };
+    for (std::size_t k = 0; k < kOutputs; ++k) {
+        const PlotPlace& at = places[k];
+        const QString title = tr(diffusion::Program().outputs[k].title.data());
+        auto* plot = new forms::PictureBox(this);
+        Place(plot, {5040, at.top, 4600, 3800});
+        plot->SetBackColor(at.colour);
+        plot->setAccessibleName(title);
+        pictBox_[k] = plot;
+        const auto lab = [this](std::int16_t index) -> forms::Label*& { return lab_[static_cast<std::size_t>(index)]; };
+        lab(at.labels[0]) = MakeAxisLabel(this, QStringLiteral("1"), {4800, at.top, 135, 255}, at.topCentred);
+        lab(at.labels[1]) = MakeAxisLabel(this, QString::fromLatin1(kAxisTitle), {4800, at.titleTop, 135, at.titleHeight}, false);
+        lab(at.labels[1])->setAccessibleName(tr(kAxisTitleWords));
+        lab(at.labels[2]) = MakeAxisLabel(this, QStringLiteral("0"), {4800, at.footTop, 135, 255}, true);
+        lab(at.labels[3]) = MakeAxisLabel(this, QStringLiteral("0"), {5040, at.underTop, 135, 255}, true);
+        lab(at.labels[4]) = MakePlotCaption(this, title, {6600, at.underTop, at.plotTitleWidth, 255}, true);
+        lab(at.labels[5]) = MakePlotCaption(this, QString(), {9120, at.underTop, 495, 255}, false);
+    }
 }
 
 void DiffusionForm::BuildTables()
 {
     const Placement places[] = {{9840, 240, 4335, 3800}, {9840, 4440, 4335, 3800}};
     const forms::Colour colours[] = {forms::palette::kInUse, forms::palette::kOutOfUse};
-    const char* const names[] = {"In deme 1 table", "In all demes table"};
-    for (std::size_t k = 0; k < 2; ++k) {
+    for (std::size_t k = 0; k < kOutputs; ++k) {
         auto* table = new forms::TextBox(this);
         Place(table, places[k]);
         table->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
         table->SetBackColor(colours[k]);
-        table->setAccessibleName(QString::fromLatin1(names[k]));
+        table->setAccessibleName(tr("%1 table").arg(tr(diffusion::Program().outputs[k].title.data())));
         dispTxt_[k] = table;
     }
 
@@ -227,7 +229,7 @@ void DiffusionForm::BuildTables()
     counter->SetBackColor(forms::palette::kStepCounter);
     counter->setAlignment(Qt::AlignHCenter);
     counter->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
-    counter->setAccessibleName(QStringLiteral("Generation"));
+    counter->setAccessibleName(tr(diffusion::Program().stepName.data()));
 }
 
 void DiffusionForm::SetFocusOrder()
@@ -244,27 +246,22 @@ void DiffusionForm::SetFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void DiffusionForm::LostFocus(std::int16_t index)
+void DiffusionForm::ShowEntriesInUse()
 {
-    forms::EntryField* left = Field(index);
-    left->SetText(FixDecimalText(left->Text()));
-    CheckEntries();
-    if (index == field::ExampleNumber && !TrimText(Field(field::ExampleNumber)->Text()).empty())
-        LoadExample();
-}
-
-void DiffusionForm::CheckEntries()
-{
-    CheckRanges();
-    CheckExampleNumber();
     ShowFieldsInUse();
     ShowGenerationCount();
-    Field(field::StepCounter)->SetText("");
-    ClearOutputs();
+}
+
+void DiffusionForm::ShowOutputsInUse()
+{
     const bool manyDemes = DemesInUse(Field(field::DemeCount)->Text()) > 1;
     Plot(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
     Table(1)->SetBackColor(manyDemes ? forms::palette::kInUse : forms::palette::kOutOfUse);
-    Refresh();
+}
+
+void DiffusionForm::ShowRunLength()
+{
+    ShowGenerationCount();
 }
 
 void DiffusionForm::ShowGenerationCount()
@@ -272,21 +269,6 @@ void DiffusionForm::ShowGenerationCount()
     const std::string generations = Field(field::GenerationCount)->Text();
     Lab(label::Deme1GenerationEnd)->SetCaption(generations);
     Lab(label::AllDemesGenerationEnd)->SetCaption(generations);
-}
-
-void DiffusionForm::CheckRanges()
-{
-    const auto ranges = RangeTable();
-    for (std::int16_t k = field::DemeCount; k <= field::GenerationCount; ++k) {
-        forms::EntryField* entry = Field(k);
-        entry->SetText(BoundedEntryText(entry->Text(), ranges[static_cast<std::size_t>(k)], DecimalSeparator()));
-    }
-}
-
-void DiffusionForm::CheckExampleNumber()
-{
-    forms::EntryField* example = Field(field::ExampleNumber);
-    example->SetText(UsableExampleNumber(example->Text()));
 }
 
 void DiffusionForm::ShowFieldsInUse()
@@ -301,29 +283,6 @@ void DiffusionForm::ShowFieldsInUse()
         entry->SetEnabled(inUse);
         entry->SetBackColor(inUse ? forms::palette::kInUse : forms::palette::kOutOfUse);
     }
-}
-
-void DiffusionForm::ClearOutputs()
-{
-    ForgetRun();
-    for (std::size_t j = 0; j < 2; ++j) {
-        dispTxt_[j]->SetText("");
-        dispTxt_[j]->Refresh();
-        pictBox_[j]->Cls();
-        pictBox_[j]->SetCurrentX(0);
-        pictBox_[j]->SetCurrentY(0);
-    }
-}
-
-void DiffusionForm::LoadExample()
-{
-    const std::int16_t number = TextToCount(Field(field::ExampleNumber)->Text());
-    if (const auto set = ExampleSet(number, DecimalSeparator())) {
-        for (std::int16_t k = field::DemeCount; k <= field::GenerationCount; ++k)
-            Field(k)->SetText(set->text[static_cast<std::size_t>(k)]);
-    }
-    Refresh();
-    CheckEntries();
 }
 
 } // namespace diffusion

@@ -1,31 +1,51 @@
-// The window of QUORDA: the entry panel with its range check and example
-// sets, and the run that fills the two tables and plots.
+// The window of QUORDA: its layout, the deme fields, f field and outputs
+// that the number of demes puts in use, and the run that fills the two
+// tables and plots. The entry panel's handlers are the forms layer's.
 #pragma once
 
 #include "diffusionresults.h"
+#include "parameters.h"
 #include "runinputs.h"
 #include "runrecord.h"
 
 #include "forms/buttons.h"
-#include "forms/entryfield.h"
-#include "forms/form.h"
+#include "forms/entryform.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "forms/resultspresenter.h"
 #include "forms/textbox.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace diffusion {
 
-class DiffusionForm : public forms::Form {
+// Labels that the code addresses beyond building them, by their index in the
+// control array lab: the prompts, and for each plot its axis (top, title,
+// foot) and the labels under it (start, title, end).
+namespace label {
+constexpr std::int16_t ExamplePrompt = 6;
+constexpr std::int16_t Deme1AxisTop = 4;
+constexpr std::int16_t Deme1AxisTitle = 20;
+constexpr std::int16_t Deme1AxisFoot = 2;
+constexpr std::int16_t Deme1GenerationStart = 21;
+constexpr std::int16_t Deme1PlotTitle = 22;
+constexpr std::int16_t Deme1GenerationEnd = 23; // the generation count under the plot of deme 1
+constexpr std::int16_t AllDemesAxisTop = 5;
+constexpr std::int16_t AllDemesAxisTitle = 24;
+constexpr std::int16_t AllDemesAxisFoot = 3;
+constexpr std::int16_t AllDemesGenerationStart = 25;
+constexpr std::int16_t AllDemesPlotTitle = 26;
+constexpr std::int16_t AllDemesGenerationEnd = 27;
+constexpr std::int16_t Count = 28; // 0 to 6, 11 to 15 and 20 to 27 exist
+} // namespace label
+
+class DiffusionForm : public forms::EntryForm {
+    Q_OBJECT
+
 public:
     DiffusionForm();
 
     // Controls by their control-array index, for tests and tools.
-    forms::EntryField* Field(std::int16_t index) const { return txt_[static_cast<std::size_t>(index)]; }
     forms::Label* Lab(std::int16_t index) const { return lab_[static_cast<std::size_t>(index)]; }
     forms::Label* DemeNumber(std::int16_t index) const { return lb2_[static_cast<std::size_t>(index)]; }
     forms::PictureBox* Plot(std::int16_t index) const { return pictBox_[static_cast<std::size_t>(index)]; }
@@ -33,9 +53,14 @@ public:
     forms::CommandButton* StartButton() const { return start_; }
     forms::CommandButton* EndButton() const { return endProgram_; }
 
-    // The results of the run the window shows, and the ways they leave it.
-    const RunRecord& Record() const { return record_; }
-    forms::ResultsPresenter& Presenter() const { return *presenter_; }
+    // The results of the run the window shows.
+    const RunRecord& Record() const { return results_.Current(); }
+
+protected:
+    void ShowEntriesInUse() override;
+    void ShowOutputsInUse() override;
+    void ShowRunLength() override;
+    std::optional<std::string> RunEntries(const EntryState& state) override;
 
 private:
     void BuildEntryColumn();
@@ -43,42 +68,28 @@ private:
     void BuildPlots();
     void BuildTables();
     void SetFocusOrder();
+    void MakeResults();
 
-    void LostFocus(std::int16_t index);
-    void CheckEntries();
-    void CheckRanges();
-    void CheckExampleNumber();
     void ShowFieldsInUse();
-    void ClearOutputs();
-    void LoadExample();
-
     void ShowGenerationCount();
-    void MakePresenter();
 
     // The run (diffusionformrun.cpp).
-    void StartClick();
-    void ClearRunOutputs();
-    FieldTexts EntryTexts() const;
     void WriteTableHeaders(std::int16_t n);
     void SetStartingPoints(double deme1, double startingMean);
     void ShowGeneration(std::int16_t g);
     // Generation g of the run's count of generations, as the run tells it.
     void ReportGeneration(const std::int16_t& k, std::int16_t g, std::int16_t generations, const double& cValue,
                           const double& cPrimeValue);
-    void ForgetRun();
     class RunView;
 
-    std::array<forms::EntryField*, 18> txt_{};
-    std::array<forms::Label*, 28> lab_{}; // 0 to 6, 11 to 15 and 20 to 27
-    std::array<forms::Label*, 10> lb2_{};
-    std::array<forms::PictureBox*, 2> pictBox_{};
-    std::array<forms::TextBox*, 2> dispTxt_{};
+    std::array<forms::Label*, label::Count> lab_{};
+    std::array<forms::Label*, field::LastDeme> lb2_{};
+    std::array<forms::PictureBox*, kOutputs> pictBox_{};
+    std::array<forms::TextBox*, kOutputs> dispTxt_{};
     forms::CommandButton* start_ = nullptr;
     forms::CommandButton* endProgram_ = nullptr;
     std::string tableLine_; // one line's storage for a whole run
-    RunRecord record_;
-    DiffusionResults results_{record_};
-    std::unique_ptr<forms::ResultsPresenter> presenter_;
+    DiffusionResults results_;
 };
 
 } // namespace diffusion

@@ -1,11 +1,10 @@
-// The run started by "Start simulation": it clears the outputs, checks that
-// the needed values are there, and shows every generation of the model's run
-// in the tables and plots as the run reports it. The whole run stays inside
-// the click handler; the window shows progress only through the repaints
-// asked for.
+// The run started by "Start simulation", once the forms layer has cleared
+// the outputs: it reads the entries and shows every generation of the
+// model's run in the tables and plots as the run reports it. The whole run
+// stays inside the click handler; the window shows progress only through
+// the repaints asked for.
 #include "diffusionform.h"
 
-#include "entryrules.h"
 #include "generationreport.h"
 #include "modelrun.h"
 #include "numbertext.h"
@@ -35,45 +34,17 @@ private:
     std::int16_t generations_;
 };
 
-void DiffusionForm::StartClick()
+std::optional<std::string> DiffusionForm::RunEntries(const EntryState& state)
 {
-    // Leaving a field has bounded every entry, but a field's text can also
-    // change with the focus elsewhere (an assistive technology writes it):
-    // the run reads only what the range check lets stand, and the axis ends
-    // show the count it runs. After a check this changes nothing.
-    CheckRanges();
-    ShowGenerationCount();
-    ClearRunOutputs();
-    const auto read = ReadInputs(EntryTexts());
-    if (const auto* message = std::get_if<std::string>(&read)) {
-        ShowMessage(*message);
-        return;
-    }
+    auto read = ReadInputs(state);
+    if (auto* message = std::get_if<std::string>(&read))
+        return std::move(*message);
     const RunInputs& inputs = std::get<RunInputs>(read);
     results_.RunStarting(inputs.generations);
     WriteTableHeaders(inputs.demes);
     RunView view(*this, inputs.generations);
-    record_ = Run(inputs, view);
-    presenter_->ShowRecord();
-}
-
-FieldTexts DiffusionForm::EntryTexts() const
-{
-    FieldTexts texts;
-    for (std::int16_t i = field::DemeCount; i <= field::GenerationCount; ++i)
-        texts[static_cast<std::size_t>(i)] = Field(i)->Text();
-    return texts;
-}
-
-void DiffusionForm::ClearRunOutputs()
-{
-    ForgetRun();
-    Field(field::StepCounter)->SetText("");
-    for (std::size_t k = 0; k < 2; ++k) {
-        pictBox_[k]->Cls();
-        dispTxt_[k]->SetText("");
-        dispTxt_[k]->Refresh();
-    }
+    results_.SetCurrent(Run(inputs, view));
+    return std::nullopt;
 }
 
 void DiffusionForm::WriteTableHeaders(std::int16_t n)
@@ -115,13 +86,6 @@ void DiffusionForm::ReportGeneration(const std::int16_t& k, std::int16_t g, std:
     const float y = PlotY(h, cValue);
     const float x = PlotX(g, w, generations);
     plot->Line(x, y);
-}
-
-void DiffusionForm::ForgetRun()
-{
-    record_.Clear();
-    results_.RunCleared();
-    presenter_->ShowRecord();
 }
 
 } // namespace diffusion

@@ -1,32 +1,21 @@
-// The help of QUORDA. The ranges and the example sets come from the entry
-// rules themselves, so the help always shows what the window applies.
+// The help of QUORDA: its prose on the model, the entries and what the
+// window shows. The fields' ranges and the example sets come from the
+// program's table, so the help always shows what the window applies.
 #include "diffusionhelp.h"
 
-#include "entryrules.h"
-#include "numbertext.h"
+#include "parameters.h"
+
+#include "helptext.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace diffusion {
 
 namespace {
 
-std::string Bound(double x)
-{
-    return NumberText(x, '.');
-}
-
-std::string RangeText(std::int16_t index)
-{
-    const EntryRange range = RangeTable()[static_cast<std::size_t>(index)];
-    return Bound(range.lower) + " to " + Bound(range.upper);
-}
-
 const char* const kIntroduction = R"(
-<h1>QUORDA help</h1>
 <p><b>QUORDA</b> (&ldquo;Diffusion of C gene simulation&rdquo;) is a teaching and
 research tool for students and researchers of population biology. It follows
 the frequency of a gene <b>C</b> and of its alternative <b>C'</b> over 100 to
@@ -40,22 +29,9 @@ than one deme, their mean over all demes, each as a table and as a plot.</p>
 advantage that grows with its own frequency. The model shows when such a gene
 spreads and how exchange among demes carries it from one deme to the
 others.</p>
+)";
 
-<p><a name="contents"></a><b>Contents</b></p>
-<ol>
-<li><a href="#use">Using the program</a></li>
-<li><a href="#model">The model</a>: <a href="#selection">selection</a>,
-<a href="#diffusion">diffusion</a>, <a href="#mean">the mean over all demes</a></li>
-<li><a href="#fields">The entry fields</a> and <a href="#check">the range check</a></li>
-<li><a href="#messages">Messages</a></li>
-<li><a href="#examples">The example sets</a></li>
-<li><a href="#outputs">What the window shows</a></li>
-<li><a href="#results">Getting results out</a></li>
-<li><a href="#keys">Keys</a></li>
-<li><a href="#commandline">Command line</a></li>
-</ol>
-
-<h2><a name="use"></a>1. Using the program</h2>
+const char* const kUse = R"(
 <ol>
 <li>Type the number of demes and leave the field (Tab or a click elsewhere):
 the fields of the demes in use, and with more than one deme the f field, turn
@@ -74,7 +50,6 @@ leaves an entry field, which clears them.</p>
 )";
 
 const char* const kModel = R"(
-<h2><a name="model"></a>2. The model</h2>
 <p>Symbols, as the window names them: N is the number of demes, G the number
 of generations, g the current generation. C<sub>d</sub> is the frequency of C
 in deme d (d = 1 to N) and C'<sub>d</sub> = 1 &minus; C<sub>d</sub> that of C'.
@@ -125,7 +100,7 @@ one round of selection and diffusion: the starting frequencies show only as
 the starting points of the curves, at the left edge of the plots.</p>
 )";
 
-const char* const kAfterFields = R"(
+const char* const kCheck = R"(
 <h3><a name="check"></a>The range check</h3>
 <p>Whenever the focus leaves an entry field (Tab, Shift+Tab, a click on another
 control, or <b>Start simulation</b>, which takes the focus), every field is
@@ -150,8 +125,9 @@ plot and table are in use only with more than one deme;</li>
 whole number, a half going to the even number: 2.5 demes are 2 and 2.6 are 3,
 both for the deme fields in use and for the run, so that a run of 2.6 demes
 asks for the third deme's frequency.</p>
+)";
 
-<h2><a name="messages"></a>4. Messages</h2>
+const char* const kMessages = R"(
 <p>A run checks first that every field it needs holds text, in field order,
 and reports only the first that does not; the outputs stay cleared and no
 entry changes:</p>
@@ -165,8 +141,7 @@ use is empty.</li>
 0 and 1.</p>
 )";
 
-const char* const kOutputs = R"(
-<h2><a name="outputs"></a>6. What the window shows</h2>
+const char* const kWindowShows = R"(
 <ul>
 <li><b>The plots.</b> &ldquo;In deme 1&rdquo; (top) and &ldquo;In all
 demes&rdquo; (bottom, grey and unused with one deme) draw the frequency of C,
@@ -187,126 +162,6 @@ cyan.</li>
 </ul>
 )";
 
-const char* const kResults = R"(
-<h2><a name="results"></a>7. Getting results out</h2>
-<p>Right-click a plot (or press the Menu key or Shift+F10 while it has the
-focus) for its menu; the underlined letter chooses an item from the
-keyboard:</p>
-<table border="1" cellspacing="0" cellpadding="4">
-<tr><th>Item</th><th>Key</th><th>What it does</th></tr>
-<tr><td>Copy graph</td><td>G</td><td>copies an image of the plot with its axis labels and title, drawn sharp for a report</td></tr>
-<tr><td>Copy data</td><td>D</td><td>copies the run as tab-separated text for a spreadsheet: a line with the run's parameters, a header and one row per generation, exactly as the table shows them</td></tr>
-<tr><td>Keep this run</td><td>K</td><td>keeps the run on the plot for comparison</td></tr>
-<tr><td>Forget kept runs</td><td>F</td><td>removes the kept runs</td></tr>
-<tr><td>Save graph as&hellip;</td><td>S</td><td>saves the graph as SVG, PDF or PNG</td></tr>
-<tr><td>Save data as&hellip;</td><td>A</td><td>saves the data as CSV or tab-separated text</td></tr>
-<tr><td>Print graph&hellip;</td><td>P</td><td>prints the graph on one page, with a line naming the run</td></tr>
-<tr><td>Help</td><td>H</td><td>opens this help</td></tr>
-</table>
-<p>A table's menu holds Copy and Select All, then Copy data (D), Keep this run
-(K), Forget kept runs (F), Save data as&hellip; (A) and Help (H).</p>
-<p><b>Kept runs.</b> Up to four runs are kept on the plot, drawn dashed in
-paler colours under the current run and numbered 1 to 4. The readout lists
-their values too, each named by the parameters in which it differs from the
-current run, and Copy data adds their columns.</p>
-<p><b>Readout.</b> Hovering over a plot shows the values of the generation
-under the pointer, with a thin guide line at that generation.</p>
-<p>Opening a menu or copying moves no focus: a field being edited stays as
-typed, with no range check and nothing cleared.</p>
-)";
-
-const char* const kKeysAndCommandLine = R"(
-<h2><a name="keys"></a>8. Keys</h2>
-<table border="1" cellspacing="0" cellpadding="4">
-<tr><th>Key</th><th>What it does</th></tr>
-<tr><td>Tab, Shift+Tab</td><td>move through the window's focus order (the number of
-demes, the deme fields, f, S', ML[C], S, the plots and tables, End, Start simulation, the
-number of generations, the step counter, the example field); disabled fields
-are passed over</td></tr>
-<tr><td>leaving a field</td><td>checks every range and clears the outputs
-(<a href="#check">the range check</a>)</td></tr>
-<tr><td>Menu, Shift+F10</td><td>open the menu of the plot or table that has the
-focus</td></tr>
-<tr><td>F1</td><td>opens this help, or brings it to the front; Escape closes
-it</td></tr>
-</table>
-
-<h2><a name="commandline"></a>9. Command line</h2>
-<p>QUORDA also runs without a window: <code>quorda --table</code> with options
-prints a run's data as text. <code>quorda --help</code>
-lists the options.</p>
-<p><a href="#contents">Back to the contents</a></p>
-)";
-
-struct FieldHelp {
-    const char* anchor;
-    const char* prompt; // as the window shows it
-    const char* symbol;
-    std::int16_t index;
-    const char* meaning;
-};
-
-std::string FieldsSection()
-{
-    const std::array<FieldHelp, 7> fields{{
-        {"field-demes", "Number of demes? [from 1 to 10]", "N", field::DemeCount,
-         "How many demes the run follows. The range check compares the whole part, so a fraction "
-         "passes; it is rounded to the nearest whole number, and never more than ten demes are followed. "
-         "Leaving the field enables the fields of the demes in use, by that rounded count."},
-        {"field-c", "Value of C frequency for deme i? [from 0 to 1]", "C<sub>d</sub>", field::FirstDeme,
-         "The frequency of C in each deme at the start, one field per deme, numbered 1 to 10. Only the "
-         "fields of the demes in use are enabled; the others are emptied."},
-        {"field-f", "Value of f (% diffusione between a deme and each of the other deme)? (from 0 to .1)", "f",
-         field::DiffusionRate,
-         "The share of its C and of its C' that a deme gives to each other deme in a generation "
-         "(<a href=\"#diffusion\">diffusion</a>). In use only with more than one deme."},
-        {"field-sprime", "Value of S' (disadvantage due to a reduced ML)? (from .01 to .2)", "S'", field::SPrime,
-         "The loss of fitness that C costs, through the reduced mean duration of life of its carriers "
-         "(<a href=\"#selection\">selection</a>)."},
-        {"field-mlc", "Value of ML[C] (mean duration of life for individuals with C)? (from .7 to .99)", "ML[C]",
-         field::MLC,
-         "The mean duration of life of carriers of C, taking that of carriers of C' as 1: the shorter "
-         "it is, the larger the advantage S &times; (1 &divide; ML[C] &minus; 1) (<a href=\"#selection\">selection</a>)."},
-        {"field-s", "Value of S (summation of advantages of all favourable genes in diffusion)? (from .1 to .5)",
-         "S", field::SValue,
-         "The sum of the advantages of all favourable genes in diffusion, which C's shorter life lets "
-         "spread (<a href=\"#selection\">selection</a>)."},
-        {"field-generations", "Number of generations for simulation? (from 100 to 5000)", "G",
-         field::GenerationCount,
-         "How many generations the run computes; rounded to a whole number when the run reads it, and "
-         "shown at the right end of both generation axes."},
-    }};
-    std::string html = R"(
-<h2><a name="fields"></a>3. The entry fields</h2>
-<p>Each field in the order of the window, with the prompt it shows, the symbol
-of the model, and the range that the <a href="#check">range check</a>
-keeps it in (both bounds allowed).</p>
-<table border="1" cellspacing="0" cellpadding="4">
-<tr><th>Field (prompt)</th><th>Symbol</th><th>Range</th><th>Meaning</th></tr>
-)";
-    for (const FieldHelp& f : fields) {
-        html += "<tr><td><a name=\"";
-        html += f.anchor;
-        html += "\"></a><i>";
-        html += f.prompt;
-        html += "</i></td><td>";
-        html += f.symbol;
-        html += "</td><td>";
-        html += RangeText(f.index);
-        html += "</td><td>";
-        html += f.meaning;
-        html += "</td></tr>\n";
-    }
-    html += R"(<tr><td><a name="field-example"></a><i>Select and set example values (examples from 1 to 6)</i></td>
-<td></td><td>1 to 6</td><td>Type a digit and leave the field to load that <a href="#examples">example set</a>.
-Anything but a single digit from 1 to 6 is emptied and loads nothing.</td></tr>
-<tr><td><i>Step counter</i> (yellow)</td><td>g</td><td></td><td>Shows the generation; text typed into it is
-emptied when the field is left.</td></tr>
-</table>
-)";
-    return html;
-}
-
 // What each example set shows, by set number.
 constexpr std::array<const char*, 6> kExampleStories = {
     "C is common in deme 1 and absent from deme 2. Diffusion carries it into deme 2; deme 1 dips at first, "
@@ -326,7 +181,6 @@ constexpr std::array<const char*, 6> kExampleStories = {
 std::string ExamplesSection()
 {
     std::string html = R"(
-<h2><a name="examples"></a>5. The example sets</h2>
 <p>Type the set's number into the example field and leave it: the set's values
 are written into the fields (all ten deme fields included) and checked, and the
 outputs are cleared. The example field keeps the number. With one deme the
@@ -334,15 +188,13 @@ check empties the f field, which the run then does not use (&ndash;).</p>
 <table border="1" cellspacing="0" cellpadding="4">
 <tr><th>Set</th><th>Demes</th><th>Deme 1</th><th>Demes 2 to 10</th><th>f</th><th>S'</th><th>ML[C]</th><th>S</th><th>Generations</th></tr>
 )";
-    for (std::int16_t n = 1; n <= 6; ++n) {
-        const std::optional<ExampleTexts> set = ExampleSet(n, '.');
-        if (!set)
-            continue;
-        const auto cell = [&](std::int16_t index) { return "<td>" + set->text[static_cast<std::size_t>(index)] + "</td>"; };
+    for (std::int16_t n = 1; n <= Program().exampleSets; ++n) {
+        const EntryState set = Program().example(n, '.');
+        const auto cell = [&](std::int16_t index) { return "<td>" + set.texts[static_cast<std::size_t>(index)] + "</td>"; };
         html += "<tr><td>Set " + std::to_string(n) + "</td>";
         html += cell(field::DemeCount) + cell(field::FirstDeme) + cell(field::FirstDeme + 1);
         // One deme runs without diffusion, whatever the set writes for f.
-        html += std::string(set->text[field::DemeCount] == "1" ? "<td>&ndash;</td>" : cell(field::DiffusionRate));
+        html += std::string(set.texts[field::DemeCount] == "1" ? "<td>&ndash;</td>" : cell(field::DiffusionRate));
         html += cell(field::SPrime) + cell(field::MLC) + cell(field::SValue) + cell(field::GenerationCount);
         html += "</tr>\n";
     }
@@ -357,19 +209,29 @@ check empties the f field, which the run then does not use (&ndash;).</p>
 
 } // namespace
 
-std::string HelpHtml()
+ProgramHelp Help()
 {
-    std::string html = "<html><body>";
-    html += kIntroduction;
-    html += kModel;
-    html += FieldsSection();
-    html += kAfterFields;
-    html += ExamplesSection();
-    html += kOutputs;
-    html += kResults;
-    html += kKeysAndCommandLine;
-    html += "</body></html>";
-    return html;
+    ProgramHelp help;
+    help.introduction = kIntroduction;
+    help.sections = {
+        {"use", "Using the program", "", kUse},
+        {"model", "The model",
+         ": <a href=\"#selection\">selection</a>,\n<a href=\"#diffusion\">diffusion</a>, <a href=\"#mean\">the mean "
+         "over all demes</a>",
+         kModel},
+        {"fields", "The entry fields", " and <a href=\"#check\">the range check</a>",
+         FieldsTable(Program(), "") + kCheck},
+        {"messages", "Messages", "", kMessages},
+        {"examples", "The example sets", "", ExamplesSection()},
+        {"outputs", "What the window shows", "", kWindowShows},
+    };
+    help.keys = {
+        {"Tab, Shift+Tab",
+         "move through the window's focus order (the number of\ndemes, the deme fields, f, S', ML[C], S, the plots "
+         "and tables, End, Start simulation, the\nnumber of generations, the step counter, the example field); "
+         "disabled fields\nare passed over"},
+    };
+    return help;
 }
 
 } // namespace diffusion

@@ -1,13 +1,14 @@
-// The help text of QUORDA, as HTML for the help window.
+// The help of QUORDA: its own sections, in HTML, and its rows of the keys;
+// the window adds the sections on the menus, the keys and the command line.
 #pragma once
 
-#include <string>
+#include "helptext.h"
 
 namespace diffusion {
 
-// The whole help: what the program simulates, the model with its equations,
-// every entry field, the example sets, what the window shows, the result
-// actions and the keys. Internal links point at anchors within it.
-std::string HelpHtml();
+// What the program simulates, the model with its equations, every entry
+// field, the messages, the example sets and what the window shows.
+// Internal links point at anchors within the whole help.
+ProgramHelp Help();
 
 } // namespace diffusion

@@ -20,7 +20,7 @@ bool DiffusionResults::KeptHold(int output) const
 
 void DiffusionResults::DrawKept()
 {
-    for (int output = 0; output < RunRecord::kOutputs; ++output) {
+    for (int output = 0; output < kOutputs; ++output) {
         forms::PictureBox* plot = plots_[static_cast<std::size_t>(output)];
         if (!plot)
             continue;

@@ -16,10 +16,8 @@ namespace diffusion {
 
 class DiffusionResults : public forms::KeepingResults<RunRecord> {
 public:
-    using KeepingResults::KeepingResults;
-
     // The plots of deme 1 and of all demes, which the kept runs are drawn in.
-    void SetPlots(const std::array<forms::PictureBox*, RunRecord::kOutputs>& plots) { plots_ = plots; }
+    void SetPlots(const std::array<forms::PictureBox*, kOutputs>& plots) { plots_ = plots; }
 
     bool Holds(int output) const override;
     std::string DataText(int output) const override;
@@ -32,7 +30,7 @@ private:
     void DrawKept() override;
     bool KeptHold(int output) const;
 
-    std::array<forms::PictureBox*, RunRecord::kOutputs> plots_{};
+    std::array<forms::PictureBox*, kOutputs> plots_{};
 };
 
 } // namespace diffusion

@@ -1,9 +1,9 @@
 // Reading a run's inputs from the entry texts.
 #include "runinputs.h"
 
-#include "decimaltext.h"
 #include "numbertext.h"
-#include "texttools.h"
+
+#include <algorithm>
 
 namespace diffusion {
 
@@ -14,18 +14,12 @@ bool IsDemeField(std::int16_t index)
     return index >= field::FirstDeme && index <= field::LastDeme;
 }
 
-// A text's value as the entry panel reads it: in its decimal text, so that a
-// decimal comma counts as the point it stands for.
-double ValueOf(std::string_view text)
-{
-    return ParseNumber(FixDecimalText(TrimText(text)));
-}
 
 } // namespace
 
 std::int16_t DemesInUse(std::string_view demeCountText)
 {
-    return DemesInRun(RoundToCount(ValueOf(demeCountText)));
+    return DemesInRun(RoundToCount(EntryValue(demeCountText)));
 }
 
 bool FieldInUse(std::int16_t index, std::int16_t demesInUse)
@@ -37,27 +31,36 @@ bool FieldInUse(std::int16_t index, std::int16_t demesInUse)
     return index >= field::DemeCount && index <= field::GenerationCount;
 }
 
+EntryState EntriesOf(const FieldTexts& texts)
+{
+    EntryState state = Program().Blank();
+    std::copy(texts.begin(), texts.end(), state.texts.begin());
+    return state;
+}
+
+std::variant<RunInputs, std::string> ReadInputs(const EntryState& state)
+{
+    auto read = ReadValues(Program(), state);
+    if (auto* message = std::get_if<std::string>(&read))
+        return std::move(*message);
+    const auto& values = std::get<std::vector<double>>(read);
+    const auto value = [&](std::int16_t index) { return values[static_cast<std::size_t>(index)]; };
+    RunInputs inputs;
+    inputs.demes = static_cast<std::int16_t>(value(field::DemeCount));
+    for (std::int16_t d = 1; d <= inputs.demes; ++d)
+        inputs.starting[static_cast<std::size_t>(d)] = value(d);
+    inputs.f = value(field::DiffusionRate);
+    inputs.selection.SPrime = value(field::SPrime);
+    inputs.selection.MLC = value(field::MLC);
+    inputs.selection.S = value(field::SValue);
+    inputs.generations = static_cast<std::int16_t>(value(field::GenerationCount));
+    std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
+    return inputs;
+}
+
 std::variant<RunInputs, std::string> ReadInputs(const FieldTexts& texts)
 {
-    const auto text = [&](std::int16_t index) -> const std::string& { return texts[static_cast<std::size_t>(index)]; };
-    const std::int16_t n = DemesInUse(text(field::DemeCount));
-    for (std::int16_t i = field::DemeCount; i <= field::GenerationCount; ++i) {
-        if (FieldInUse(i, n) && TrimText(text(i)).empty()) {
-            // "value are" is the program's own wording for the other fields.
-            return std::string(IsDemeField(i) ? "One or more values are needed!" : "One or more value are needed!");
-        }
-    }
-    RunInputs inputs;
-    inputs.demes = n;
-    for (std::int16_t d = 1; d <= n; ++d)
-        inputs.starting[static_cast<std::size_t>(d)] = ValueOf(text(d));
-    inputs.f = ValueOf(text(field::DiffusionRate));
-    inputs.selection.SPrime = ValueOf(text(field::SPrime));
-    inputs.selection.MLC = ValueOf(text(field::MLC));
-    inputs.selection.S = ValueOf(text(field::SValue));
-    inputs.generations = RoundToCount(ValueOf(text(field::GenerationCount)));
-    inputs.texts = texts;
-    return inputs;
+    return ReadInputs(EntriesOf(texts));
 }
 
 } // namespace diffusion

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "demes.h"
-#include "entryrules.h"
+#include "parameters.h"
 
 #include <array>
 #include <cstdint>
@@ -41,5 +41,9 @@ bool FieldInUse(std::int16_t index, std::int16_t demesInUse);
 // The inputs of a run, or the message that the window shows when a value
 // that the run needs is missing. The texts have been through the range check.
 std::variant<RunInputs, std::string> ReadInputs(const FieldTexts& texts);
+std::variant<RunInputs, std::string> ReadInputs(const EntryState& state);
+
+// The panel's entries that a run's texts stand for.
+EntryState EntriesOf(const FieldTexts& texts);
 
 } // namespace diffusion

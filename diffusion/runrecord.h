@@ -20,7 +20,6 @@ struct GenerationValues {
 
 class RunRecord {
 public:
-    static constexpr int kOutputs = 2;
 
     // A run begins: its inputs and the starting C frequency of each output
     // (deme 1, the starting mean).

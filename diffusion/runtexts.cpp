@@ -1,9 +1,11 @@
 // Texts of a recorded run and of the runs kept beside it.
 #include "runtexts.h"
 
+#include "generationreport.h"
+#include "modelrun.h"
+
 #include "celltext.h"
 #include "comparetexts.h"
-#include "generationreport.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
@@ -12,36 +14,23 @@ namespace diffusion {
 namespace {
 
 // As the tables show a value, whatever the locale's separator.
-std::string TableValue(double value)
-{
-    return CellText(value, '.');
-}
-
-// Four decimals are enough to be read out.
 std::string SpokenValue(double value)
 {
-    return FormatFixed(value, 4, '.');
+    return ::SpokenValue(value, 4);
 }
 
-// A minus zero (typed as -0) is written 0, as the tables write it.
-std::string Number(double value)
-{
-    return NumberText(value == 0 ? 0.0 : value, '.');
-}
-
-// The run that kept runs are compared with: the current one, or else the
-// most recent kept run.
 const RunInputs* Reference(const RunRecord& record, const KeptRunList& kept)
 {
-    if (record.Holds(0))
-        return &record.Inputs();
-    return kept.empty() ? nullptr : &kept.back().record->Inputs();
+    const RunRecord* run = ComparedRun(record, record.Holds(0), kept);
+    return run ? &run->Inputs() : nullptr;
 }
 
+// The columns of one output, named by the program's series after prefix.
 DataColumns ColumnsOf(const RunRecord& record, int output, const std::string& prefix)
 {
     DataColumns columns;
-    columns.headers = {prefix + "C frequency", prefix + "C' frequency"};
+    for (const std::string_view name : Program().series)
+        columns.headers.push_back(prefix + std::string(name));
     const auto& generations = record.Generations(output);
     columns.rows.reserve(generations.size());
     for (const GenerationValues& values : generations)
@@ -49,27 +38,16 @@ DataColumns ColumnsOf(const RunRecord& record, int output, const std::string& pr
     return columns;
 }
 
+RunData DataOf(const RunRecord& record, int output)
+{
+    return {JoinParameters(ParameterItems(record.Inputs())), {}, ColumnsOf(record, output, "")};
+}
+
 } // namespace
 
 std::vector<std::string> ParameterItems(const RunInputs& inputs)
 {
-    std::vector<std::string> items;
-    items.push_back("demes " + NumberText(inputs.demes));
-    std::string start = "start ";
-    for (std::int16_t d = 1; d <= inputs.demes; ++d) {
-        if (d > 1)
-            start += ", ";
-        start += Number(inputs.starting[static_cast<std::size_t>(d)]);
-    }
-    items.push_back(start);
-    // f takes no part with one deme.
-    if (FieldInUse(field::DiffusionRate, inputs.demes))
-        items.push_back("f " + Number(inputs.f));
-    items.push_back("S' " + Number(inputs.selection.SPrime));
-    items.push_back("ML[C] " + Number(inputs.selection.MLC));
-    items.push_back("S " + Number(inputs.selection.S));
-    items.push_back("generations " + NumberText(inputs.generations));
-    return items;
+    return ::ParameterItems(Program(), EntriesOf(inputs.texts));
 }
 
 std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
@@ -80,24 +58,31 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
 
 std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept)
 {
-    std::vector<DataColumns> sets;
-    std::string text;
-    if (record.Holds(output)) {
-        text = "# QUORDA: " + JoinParameters(ParameterItems(record.Inputs())) + "\n";
-        sets.push_back(ColumnsOf(record, output, ""));
-    }
+    std::optional<RunData> current;
+    if (record.Holds(output))
+        current = DataOf(record, output);
+    std::vector<std::pair<std::size_t, RunData>> kepts;
     for (const KeptRun& run : kept) {
-        if (!run.record->Holds(output))
-            continue;
-        if (sets.empty())
-            text = "# QUORDA: kept runs\n";
-        const std::string number = std::to_string(run.number);
-        text += "# " + number + ": " + JoinParameters(ParameterItems(run.record->Inputs())) + "\n";
-        sets.push_back(ColumnsOf(*run.record, output, number + ": "));
+        if (run.record->Holds(output))
+            kepts.emplace_back(run.number, DataOf(*run.record, output));
     }
-    if (sets.empty())
-        return {};
-    return text + MergedTable("Generation", sets);
+    return CopiedData(Program().name, Program().stepName, std::move(current), std::move(kepts));
+}
+
+std::string TableText(const RunRecord& record)
+{
+    std::vector<DataColumns> sets;
+    for (int output = 0; output < kOutputs; ++output) {
+        if (record.Holds(output))
+            sets.push_back(ColumnsOf(record, output, std::string(Program().outputs[static_cast<std::size_t>(output)].prefix)));
+    }
+    return "# " + std::string(Program().name) + ": " + JoinParameters(ParameterItems(record.Inputs())) + "\n" +
+        MergedTable(Program().stepName, sets);
+}
+
+ProgramCommands Commands()
+{
+    return {&Program(), [](const EntryState& state) { return TableText(Run(std::get<RunInputs>(ReadInputs(state)))); }};
 }
 
 std::optional<std::size_t> NearestGeneration(const RunRecord& record, int output, float x, float w)

@@ -6,6 +6,7 @@
 
 #include "runrecord.h"
 
+#include "commandline.h"
 #include "keptruns.h"
 
 #include <cstddef>
@@ -34,6 +35,15 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference);
 // holds the output adds its own # line and its columns, aligned by
 // generation; without a current run, the kept runs alone.
 std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept = {});
+
+// What the command line writes for a run: the # line, a header and a row
+// per generation: C and C' of deme 1, then, with more than one deme, those
+// of the mean over all demes ("Deme 1 C frequency", "Mean C frequency"); the
+// values as the tables show them; tab-separated, lines ended by LF.
+std::string TableText(const RunRecord& record);
+
+// The program's table and what its runs from the command line write.
+ProgramCommands Commands();
 
 // The generation of the output whose point lies nearest to the inner x of a
 // plot of inner width w, as an index into the output's generations; none

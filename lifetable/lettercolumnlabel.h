@@ -7,6 +7,8 @@
 namespace lifetable {
 
 class LetterColumnLabel : public forms::Label {
+    Q_OBJECT
+
 public:
     explicit LetterColumnLabel(QWidget* parent);
 

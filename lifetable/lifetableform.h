@@ -1,27 +1,43 @@
-// The BRISEL window: its controls, the entry panel's handlers (LostFocus,
-// CheckEntries, LoadExample, the time-unit options, End) and the run behind
-// "Start simulation".
+// The BRISEL window: its controls and where they stand, the time-unit
+// options and curve boxes with their part in the entry panel's handlers, End,
+// and the run behind "Start simulation". The panel's handlers themselves
+// are the forms layer's.
 #pragma once
 
 #include "forms/buttons.h"
 #include "forms/entryfield.h"
-#include "forms/form.h"
+#include "forms/entryform.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "forms/resultspresenter.h"
 #include "forms/textbox.h"
 
 #include "lifetableresults.h"
+#include "parameters.h"
 #include "runinputs.h"
 #include "runrecord.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace lifetable {
 
-class LifeTableForm : public forms::Form {
+// Labels that the code addresses beyond building them, by their index in the
+// control array lab.
+namespace label {
+constexpr std::int16_t TimeUnitPrompt = 5;
+constexpr std::int16_t ExamplePrompt = 7;
+constexpr std::int16_t SurvivorsTop = 30;
+constexpr std::int16_t SurvivorsTitle = 31;
+constexpr std::int16_t SurvivorsFoot = 32;
+constexpr std::int16_t TimeStart = 33;
+constexpr std::int16_t TimeUnit = 34;
+constexpr std::int16_t TimeEnd = 35; // the simulation length under the plot
+constexpr std::int16_t Count = 36;   // 0 to 5, 7 and 30 to 35 exist
+} // namespace label
+
+class LifeTableForm : public forms::EntryForm {
+    Q_OBJECT
+
 public:
     LifeTableForm();
 
@@ -36,17 +52,21 @@ public:
     forms::PictureBox* PictBox() const { return pictBox_; }
     forms::TextBox* DispTxt() const { return dispTxt_; }
 
-    // The handler of Click on Start: one whole run.
-    void StartClick();
-
-    // The results of the run the window shows, and the ways they leave it.
-    const RunRecord& Record() const { return record_; }
-    forms::ResultsPresenter& Presenter() const { return *presenter_; }
+    // The results of the run the window shows.
+    const RunRecord& Record() const { return results_.Current(); }
 
 protected:
     // Tab and Shift+Tab follow the window's focus order; of the time-unit
     // options only the selected one is a stop, at its own place.
     bool focusNextPrevChild(bool next) override;
+
+    void ShowEntriesInUse() override;
+    void ShowRunLength() override;
+    void ResetChoices() override;
+    void ApplyChoices(const EntryState& set) override;
+    void ReadChoices(EntryState& state) const override;
+    bool LeavingEmptiesExample(std::int16_t index) const override;
+    std::optional<std::string> RunEntries(const EntryState& state) override;
 
 private:
     bool IsTabStop(const QWidget* widget) const;
@@ -55,41 +75,29 @@ private:
     void BuildButtons();
     void BuildPlotAndTable();
     void SetFocusOrder();
-    void MakePresenter();
+    void MakeResults();
 
-    void TxtLostFocus(std::int16_t index);
-    void CheckEntries();
-    // The range check of the five parameter fields alone.
-    void CheckRanges();
     void ShowLength();
-    void LoadExample();
     void Option1Click(std::int16_t index);
     void EndProgramClick(std::int16_t index);
 
     // The parts of a run (lifetableformrun.cpp).
-    ParameterTexts EntryTexts() const;
-    CurveSwitches TickedCurves() const;
-    void ClearRunOutputs();
     void DrawOnePercentMark(const Parameters& parameters);
-    void ForgetRun();
     class RunView;
 
     forms::EntryField* AddField(std::int16_t index, int left, int top, int width, int height);
-    forms::Label* AddLabel(std::int16_t index, const char* caption, int left, int top, int width, int height,
+    forms::Label* AddLabel(std::int16_t index, const QString& caption, int left, int top, int width, int height,
                            bool letterColumn = false);
 
-    std::array<forms::EntryField*, 18> txt_{};
-    std::array<forms::Label*, 36> lab_{};
-    std::array<forms::CheckBox*, 4> check1_{};
-    std::array<forms::OptionButton*, 5> option1_{};
+    std::array<forms::Label*, label::Count> lab_{};
+    std::array<forms::CheckBox*, kCurveCount> check1_{};
+    std::array<forms::OptionButton*, kTimeUnitCount> option1_{};
     forms::CommandButton* start_ = nullptr;
     forms::CommandButton* endProgram_ = nullptr;
     forms::PictureBox* pictBox_ = nullptr;
     forms::TextBox* dispTxt_ = nullptr;
     std::int16_t shownUnit_ = kUndefinedTimeUnit; // the unit the label under the plot shows
-    RunRecord record_;
-    LifeTableResults results_{record_, shownUnit_};
-    std::unique_ptr<forms::ResultsPresenter> presenter_;
+    LifeTableResults results_{shownUnit_};
 };
 
 } // namespace lifetable

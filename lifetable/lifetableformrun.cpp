@@ -1,10 +1,10 @@
-// The handler of Click on Start: one life-table run from the texts of the
-// fields, drawn and tabulated step by step as the model's run reports it. It
-// never hands control back to the event loop; the repaints it asks for are
-// the only screen updates.
+// The run behind "Start simulation", once the forms layer has given the
+// warning and cleared the outputs: one life-table run from the entries,
+// drawn and tabulated step by step as the model's run reports it. It never
+// hands control back to the event loop; the repaints it asks for are the
+// only screen updates.
 #include "lifetableform.h"
 
-#include "entryrules.h"
 #include "lifetablereport.h"
 #include "modelrun.h"
 
@@ -67,7 +67,7 @@ public:
 
     void Step(std::int16_t j) override
     {
-        forms::EntryField* counter = form_.txt_[kStepCounterIndex];
+        forms::EntryField* counter = form_.Txt(kStepCounterIndex);
         counter->SetText(NumberText(j));
         counter->Refresh();
     }
@@ -101,23 +101,11 @@ private:
     std::string line_;
 };
 
-void LifeTableForm::StartClick()
+std::optional<std::string> LifeTableForm::RunEntries(const EntryState& state)
 {
-    // Leaving a field has bounded every parameter, but a field's text can
-    // also change with the focus elsewhere (an assistive technology writes
-    // it): the run reads only what the range check lets stand, and the axis
-    // end shows the length it runs. After a check this changes nothing.
-    CheckRanges();
-    ShowLength();
-    const ParameterTexts texts = EntryTexts();
-    if (const auto warning = EqualMortalityWarning(texts))
-        ShowMessage(*warning);
-    ClearRunOutputs();
-    const auto read = ReadInputs(texts, TickedCurves(), shownUnit_);
-    if (const auto* message = std::get_if<std::string>(&read)) {
-        ShowMessage(*message);
-        return;
-    }
+    auto read = ReadInputs(state);
+    if (auto* message = std::get_if<std::string>(&read))
+        return std::move(*message);
     const RunInputs& inputs = std::get<RunInputs>(read);
     results_.RunStarting(inputs.values.simulationLength);
 
@@ -125,43 +113,11 @@ void LifeTableForm::StartClick()
     dispTxt_->Refresh();
 
     RunView view(*this, inputs);
-    record_ = Run(inputs, view);
+    results_.SetCurrent(Run(inputs, view));
 
     if (inputs.curves[0])
         DrawOnePercentMark(inputs.values);
-    presenter_->ShowRecord();
-}
-
-ParameterTexts LifeTableForm::EntryTexts() const
-{
-    ParameterTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = txt_[i]->Text();
-    return texts;
-}
-
-CurveSwitches LifeTableForm::TickedCurves() const
-{
-    CurveSwitches curves{};
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        curves[i] = check1_[i]->Value() == 1;
-    return curves;
-}
-
-void LifeTableForm::ClearRunOutputs()
-{
-    ForgetRun();
-    txt_[kStepCounterIndex]->SetText("");
-    pictBox_->Cls();
-    dispTxt_->SetText("");
-    dispTxt_->Refresh();
-}
-
-void LifeTableForm::ForgetRun()
-{
-    record_.Clear();
-    results_.RunCleared();
-    presenter_->ShowRecord();
+    return std::nullopt;
 }
 
 void LifeTableForm::DrawOnePercentMark(const Parameters& parameters)

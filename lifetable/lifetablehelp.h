@@ -1,13 +1,14 @@
-// The help text of BRISEL, as HTML for the help window.
+// The help of BRISEL: its own sections, in HTML, and its rows of the keys;
+// the window adds the sections on the menus, the keys and the command line.
 #pragma once
 
-#include <string>
+#include "helptext.h"
 
 namespace lifetable {
 
-// The whole help: what the program computes, the model with its equations,
-// every entry field, the example sets, what the window shows, the result
-// actions and the keys. Internal links point at anchors within it.
-std::string HelpHtml();
+// What the program computes, the model with its equations, every entry
+// field, the messages, the example sets and what the window shows.
+// Internal links point at anchors within the whole help.
+ProgramHelp Help();
 
 } // namespace lifetable

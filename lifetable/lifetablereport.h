@@ -2,14 +2,14 @@
 // the curves' colours and plot coordinates, and the x of the 1% mark.
 #pragma once
 
+#include "parameters.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lifetable {
-
-constexpr int kCurveCount = 4;
 
 // " Time     Curve 1 ... Curve 4" and CR LF: 61 characters.
 std::string TableHeader();

@@ -2,7 +2,7 @@
 // output.
 #include "lifetableresults.h"
 
-#include "entryrules.h"
+#include "parameters.h"
 #include "lifetablereport.h"
 
 #include <algorithm>

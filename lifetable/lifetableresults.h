@@ -19,9 +19,8 @@ class LifeTableResults : public forms::KeepingResults<RunRecord> {
 public:
     // shownUnit: the window's time unit now, which a user may change after
     // the run; the texts follow it, as the label under the plot does.
-    LifeTableResults(const RunRecord& record, const std::int16_t& shownUnit)
-        : KeepingResults(record)
-        , shownUnit_(shownUnit)
+    explicit LifeTableResults(const std::int16_t& shownUnit)
+        : shownUnit_(shownUnit)
     {
     }
 

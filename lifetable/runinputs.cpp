@@ -1,22 +1,11 @@
 // Reading a life-table run's inputs from the entry texts.
 #include "runinputs.h"
 
-#include "decimaltext.h"
-#include "numbertext.h"
 #include "texttools.h"
 
+#include <algorithm>
+
 namespace lifetable {
-
-namespace {
-
-// A text's value as the entry panel reads it: in its decimal text, so that a
-// decimal comma counts as the point it stands for.
-double ValueOf(std::string_view text)
-{
-    return ParseNumber(FixDecimalText(TrimText(text)));
-}
-
-} // namespace
 
 std::optional<std::string> EqualMortalityWarning(const ParameterTexts& texts)
 {
@@ -25,23 +14,42 @@ std::optional<std::string> EqualMortalityWarning(const ParameterTexts& texts)
     return std::nullopt;
 }
 
+EntryState EntriesOf(const ParameterTexts& texts, const CurveSwitches& curves, std::int16_t timeUnit)
+{
+    EntryState state = Program().Blank();
+    std::copy(texts.begin(), texts.end(), state.texts.begin());
+    state.choices[choice::Curves].assign(curves.begin(), curves.end());
+    if (TimeUnitWord(timeUnit)) {
+        state.choices[choice::TimeUnit].assign(kTimeUnitCount, false);
+        state.choices[choice::TimeUnit][static_cast<std::size_t>(timeUnit)] = true;
+    }
+    return state;
+}
+
+std::variant<RunInputs, std::string> ReadInputs(const EntryState& state)
+{
+    auto read = ReadValues(Program(), state);
+    if (auto* message = std::get_if<std::string>(&read))
+        return std::move(*message);
+    const auto& values = std::get<std::vector<double>>(read);
+    RunInputs inputs;
+    inputs.values.wildMortality = values[0];
+    inputs.values.captiveMortality = values[1];
+    inputs.values.tGeneCount = static_cast<std::int16_t>(values[2]);
+    inputs.values.mutationRate = values[3];
+    inputs.values.simulationLength = static_cast<std::int16_t>(values[4]);
+    std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
+    const std::vector<bool>& curves = state.choices[choice::Curves];
+    std::copy(curves.begin(), curves.end(), inputs.curves.begin());
+    const std::vector<bool>& units = state.choices[choice::TimeUnit];
+    inputs.timeUnit = static_cast<std::int16_t>(std::find(units.begin(), units.end(), true) - units.begin());
+    return inputs;
+}
+
 std::variant<RunInputs, std::string> ReadInputs(const ParameterTexts& texts, const CurveSwitches& curves,
                                                 std::int16_t timeUnit)
 {
-    for (const std::string& text : texts) {
-        if (TrimText(text).empty())
-            return std::string("One or more values are needed!");
-    }
-    RunInputs inputs;
-    inputs.values.wildMortality = ValueOf(texts[0]);
-    inputs.values.captiveMortality = ValueOf(texts[1]);
-    inputs.values.tGeneCount = RoundToCount(ValueOf(texts[2]));
-    inputs.values.mutationRate = ValueOf(texts[3]);
-    inputs.values.simulationLength = RoundToCount(ValueOf(texts[4]));
-    inputs.texts = texts;
-    inputs.curves = curves;
-    inputs.timeUnit = TimeUnitWord(timeUnit) ? timeUnit : kUndefinedTimeUnit;
-    return inputs;
+    return ReadInputs(EntriesOf(texts, curves, timeUnit));
 }
 
 } // namespace lifetable

@@ -4,9 +4,8 @@
 // line and the tests all read their runs through ReadInputs.
 #pragma once
 
-#include "entryrules.h"
 #include "lifetablemodel.h"
-#include "lifetablereport.h"
+#include "parameters.h"
 
 #include <array>
 #include <cstdint>
@@ -36,5 +35,9 @@ std::optional<std::string> EqualMortalityWarning(const ParameterTexts& texts);
 // fit in 16 bits.
 std::variant<RunInputs, std::string> ReadInputs(const ParameterTexts& texts, const CurveSwitches& curves,
                                                 std::int16_t timeUnit);
+std::variant<RunInputs, std::string> ReadInputs(const EntryState& state);
+
+// The panel's entries that a run's texts, curves and unit stand for.
+EntryState EntriesOf(const ParameterTexts& texts, const CurveSwitches& curves, std::int16_t timeUnit);
 
 } // namespace lifetable

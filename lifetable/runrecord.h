@@ -29,7 +29,6 @@ public:
     // True while the record holds at least one step.
     bool Holds() const { return !steps_.empty(); }
     const RunInputs& Inputs() const { return inputs_; }
-    const ParameterTexts& Texts() const { return inputs_.texts; }
     const Parameters& Values() const { return inputs_.values; }
     // The curves the run showed (their boxes were ticked at its start).
     const CurveSwitches& Curves() const { return inputs_.curves; }

@@ -1,9 +1,10 @@
 // Texts of a recorded life-table run.
 #include "runtexts.h"
 
+#include "modelrun.h"
+
 #include "celltext.h"
 #include "comparetexts.h"
-#include "entryrules.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
@@ -15,18 +16,6 @@ namespace lifetable {
 namespace {
 
 constexpr std::string_view kUndefinedUnit = "undefined";
-
-// As the table shows a value, whatever the locale's separator.
-std::string TableValue(double value)
-{
-    return CellText(value, '.');
-}
-
-// A value with a few decimals, to be read out.
-std::string SpokenValue(double value, int decimals)
-{
-    return FormatFixed(value, decimals, '.');
-}
 
 // "70 years"; "70 units of time" for an undefined unit.
 std::string Duration(const std::string& amount, std::string_view unit)
@@ -40,39 +29,27 @@ std::string AtTime(const std::string& time, std::string_view unit)
     return unit == kUndefinedUnit ? "at time " + time : "at " + time + " " + std::string(unit);
 }
 
-// A minus zero (typed as -0) is written 0, as the tables write it.
-std::string Number(double value)
-{
-    return NumberText(value == 0 ? 0.0 : value, '.');
-}
-
-// The run that kept runs are compared with: the current one, or else the
-// most recent kept run.
 const RunInputs* Reference(const RunRecord& record, const KeptRunList& kept)
 {
-    if (record.Holds())
-        return &record.Inputs();
-    return kept.empty() ? nullptr : &kept.back().record->Inputs();
+    const RunRecord* run = ComparedRun(record, record.Holds(), kept);
+    return run ? &run->Inputs() : nullptr;
 }
 
 } // namespace
 
 std::string_view CurveName(int curve)
 {
-    static constexpr std::array<std::string_view, kCurveCount> names = {"Wild", "Wild with t genes",
-                                                                        "Captive with t genes",
-                                                                        "Mortality rate due to t genes"};
-    return names.at(static_cast<std::size_t>(curve));
+    return Program().series.at(static_cast<std::size_t>(curve));
 }
 
 namespace {
 
-DataColumns ColumnsOf(const RunRecord& record, const std::string& prefix)
+DataColumns ColumnsOf(const RunRecord& record)
 {
     DataColumns columns;
     for (int curve = 0; curve < kCurveCount; ++curve) {
         if (record.Curves()[static_cast<std::size_t>(curve)])
-            columns.headers.push_back(prefix + std::string(CurveName(curve)));
+            columns.headers.emplace_back(CurveName(curve));
     }
     columns.rows.reserve(record.Steps().size());
     for (const StepValues& step : record.Steps()) {
@@ -108,10 +85,7 @@ std::string SpokenCurveValues(const RunRecord& record, const StepValues& step)
 
 std::vector<std::string> ParameterItems(const RunInputs& inputs)
 {
-    const Parameters& p = inputs.values;
-    return {"wild mortality " + Number(p.wildMortality), "captive mortality " + Number(p.captiveMortality),
-            "t genes " + NumberText(p.tGeneCount), "mutation rate " + Number(p.mutationRate),
-            "length " + NumberText(p.simulationLength)};
+    return ::ParameterItems(Program(), EntriesOf(inputs.texts, inputs.curves, inputs.timeUnit));
 }
 
 std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
@@ -120,37 +94,54 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
                        DifferingParameters(ParameterItems(kept.record->Inputs()), ParameterItems(reference)));
 }
 
-std::string OnePercentLine(const RunRecord& record, std::string_view unit)
+namespace {
+
+// "wild survivors reach 1% at time 43.7087", or that they do not within the
+// run.
+std::string OnePercentNote(const RunRecord& record, std::string_view unit)
 {
     const Parameters& parameters = record.Values();
     const double t = OnePercentTime(parameters.wildMortality);
     if (std::isfinite(t) && t <= parameters.simulationLength)
-        return "# wild survivors reach 1% " + AtTime(SpokenValue(t, 4), unit);
-    return "# wild survivors do not reach 1% within the run";
+        return "wild survivors reach 1% " + AtTime(SpokenValue(t, 4), unit);
+    return "wild survivors do not reach 1% within the run";
+}
+
+// The parameters and, after them, the unit: "..., length 70, unit years".
+RunData DataOf(const RunRecord& record, std::string_view unit)
+{
+    return {JoinParameters(ParameterItems(record.Inputs())) + ", unit " + std::string(unit), {}, ColumnsOf(record)};
+}
+
+} // namespace
+
+std::string OnePercentLine(const RunRecord& record, std::string_view unit)
+{
+    return "# " + OnePercentNote(record, unit);
 }
 
 std::string RunDataText(const RunRecord& record, std::string_view unit, const KeptRunList& kept)
 {
-    std::vector<DataColumns> sets;
-    std::string text;
+    std::optional<RunData> current;
     if (record.Holds()) {
-        text = "# BRISEL: " + JoinParameters(ParameterItems(record.Inputs())) + ", unit " + std::string(unit) + "\n";
+        current = DataOf(record, unit);
         if (record.Curves()[0])
-            text += OnePercentLine(record, unit) + "\n";
-        sets.push_back(ColumnsOf(record, ""));
+            current->notes.push_back(OnePercentNote(record, unit));
     }
+    std::vector<std::pair<std::size_t, RunData>> kepts;
     for (const KeptRun& run : kept) {
-        if (sets.empty())
-            text = "# BRISEL: kept runs\n";
-        const std::string number = std::to_string(run.number);
         const std::string_view keptUnit = TimeUnitWord(run.record->Inputs().timeUnit).value_or(kUndefinedUnit);
-        text += "# " + number + ": " + JoinParameters(ParameterItems(run.record->Inputs())) + ", unit " +
-            std::string(keptUnit) + "\n";
-        sets.push_back(ColumnsOf(*run.record, number + ": "));
+        kepts.emplace_back(run.number, DataOf(*run.record, keptUnit));
     }
-    if (sets.empty())
-        return {};
-    return text + MergedTable("Time", sets);
+    return CopiedData(Program().name, Program().stepName, std::move(current), std::move(kepts));
+}
+
+ProgramCommands Commands()
+{
+    return {&Program(), [](const EntryState& state) {
+                const RunInputs inputs = std::get<RunInputs>(ReadInputs(state));
+                return RunDataText(Run(inputs), *TimeUnitWord(inputs.timeUnit));
+            }};
 }
 
 std::optional<std::size_t> NearestStep(const RunRecord& record, float x, float w)

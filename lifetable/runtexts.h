@@ -6,6 +6,7 @@
 
 #include "runrecord.h"
 
+#include "commandline.h"
 #include "keptruns.h"
 
 #include <cstddef>
@@ -44,6 +45,10 @@ std::string OnePercentLine(const RunRecord& record, std::string_view unit);
 // and its columns, aligned by step; without a current run, the kept runs
 // alone.
 std::string RunDataText(const RunRecord& record, std::string_view unit, const KeptRunList& kept = {});
+
+// The program's table and what its runs from the command line write: the
+// run's copied data, in the unit it was given.
+ProgramCommands Commands();
 
 // The step whose x lies nearest to the inner x of a plot of inner width w,
 // as an index into the steps; none while the record is empty.

@@ -5,7 +5,7 @@
 // none).
 #include "diffusion/demes.h"
 #include "diffusion/diffusionform.h"
-#include "diffusion/entryrules.h"
+#include "diffusion/parameters.h"
 #include "diffusion/generationreport.h"
 #include "diffusion/modelrun.h"
 #include "numbertext.h"

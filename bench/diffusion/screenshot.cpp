@@ -2,7 +2,7 @@
 // user would (typing its number and leaving the field), runs it, and saves
 // the window's picture. For checking the layout and for the README.
 #include "diffusion/diffusionform.h"
-#include "diffusion/entryrules.h"
+#include "diffusion/parameters.h"
 
 #include <QApplication>
 #include <QPixmap>

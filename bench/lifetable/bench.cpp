@@ -2,7 +2,7 @@
 // all four curves in the real window, next to the same steps, table text and
 // segment coordinates without a window, and the cost per step of 200 against
 // 1000 steps. Runs on whatever platform Qt is started on.
-#include "lifetable/entryrules.h"
+#include "lifetable/parameters.h"
 #include "lifetable/lifetableform.h"
 #include "lifetable/lifetablemodel.h"
 #include "lifetable/lifetablereport.h"

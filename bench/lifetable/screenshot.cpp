@@ -1,7 +1,7 @@
 // brisel_screenshot: the window after a run of an example set, saved as a
 // PNG. Usage: brisel_screenshot OUT.png [SET]
 #include "lifetable/lifetableform.h"
-#include "lifetable/entryrules.h"
+#include "lifetable/parameters.h"
 
 #include <QApplication>
 #include <QTest>

@@ -12,6 +12,8 @@
 namespace forms {
 
 class CommandButton : public QPushButton {
+    Q_OBJECT
+
 public:
     CommandButton(QWidget* parent, const std::string& caption, std::int16_t index = 0);
 
@@ -30,6 +32,8 @@ private:
 
 // A check box whose caption wraps within the box, as long captions must.
 class CheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     CheckBox(QWidget* parent, const std::string& caption);
 
@@ -43,6 +47,8 @@ protected:
 
 // Option buttons that share a parent form one group: exactly one is selected.
 class OptionButton : public QRadioButton {
+    Q_OBJECT
+
 public:
     OptionButton(QWidget* parent, const std::string& caption, std::int16_t index);
 

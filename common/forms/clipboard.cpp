@@ -2,7 +2,7 @@
 #include "clipboard.h"
 
 #include "arearender.h"
-#include "svggraphformat.h"
+#include "forms/export/svggraphformat.h"
 
 #include <QBuffer>
 #include <QClipboard>

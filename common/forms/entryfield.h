@@ -16,6 +16,8 @@ namespace forms {
 class Form;
 
 class EntryField : public QLineEdit {
+    Q_OBJECT
+
 public:
     EntryField(Form* form, std::int16_t index);
 

@@ -19,6 +19,8 @@ namespace forms {
 class HelpWindow;
 
 class Form : public QWidget {
+    Q_OBJECT
+
 public:
     Form(const QString& caption, int clientWidthTwips, int clientHeightTwips);
     ~Form() override;
@@ -60,7 +62,6 @@ public:
     void End();
     using EndHook = std::function<void()>;
     void SetEndHook(EndHook hook);
-    bool Ended() const { return ended_; }
 
     void Refresh();
 
@@ -82,6 +83,8 @@ public:
     void ShowHelp();
     // The help window once it has been opened, else null.
     HelpWindow* Help() const { return help_.get(); }
+    // The help's text, as the help window shows it.
+    const std::string& HelpHtml() const { return helpHtml_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

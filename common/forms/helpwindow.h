@@ -14,6 +14,8 @@ namespace forms {
 // text it shows is ignored, so no click can blank the help by loading a file
 // or hand a page to another program.
 class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+
 public:
     explicit HelpBrowser(QWidget* parent);
 
@@ -22,6 +24,8 @@ protected:
 };
 
 class HelpWindow : public QWidget {
+    Q_OBJECT
+
 public:
     HelpWindow(const QString& title, const QString& html);
 

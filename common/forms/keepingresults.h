@@ -1,8 +1,8 @@
-// The part of a program's results that keeps runs for comparison, the same
-// for both programs: the kept runs themselves, whether the run shown is kept
-// yet, and the time scale the kept runs are drawn at. A program derives from
-// it, says whether its record holds a run and how many steps it has, and
-// draws the kept runs into its plots.
+// The part of a program's results that both programs keep alike: the record
+// of the run the window shows, the runs kept for comparison, whether the run
+// shown is kept yet, and the time scale the kept runs are drawn at. A program
+// derives from it, says whether its record holds a run and how many steps it
+// has, and draws the kept runs into its plots.
 #pragma once
 
 #include "resultspresenter.h"
@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -20,10 +21,9 @@ namespace forms {
 template <class Record>
 class KeepingResults : public ResultsSource {
 public:
-    explicit KeepingResults(const Record& record)
-        : record_(record)
-    {
-    }
+    // The run the window shows; empty until a run has ended.
+    const Record& Current() const { return record_; }
+    void SetCurrent(Record record) { record_ = std::move(record); }
 
     // A run of that many steps begins: kept runs are drawn at its scale
     // (and stay at it while no run is shown). They are drawn again only
@@ -38,7 +38,11 @@ public:
         DrawKept();
     }
     // The outputs have been cleared: the current run is gone, kept runs stay.
-    void RunCleared() { currentKept_ = false; }
+    void RunCleared() override
+    {
+        record_.Clear();
+        currentKept_ = false;
+    }
 
     bool CanKeep() const override { return CurrentHoldsRun() && !currentKept_; }
     void Keep() override
@@ -62,7 +66,6 @@ protected:
     // Sets every plot's layer to the kept runs, at Scale().
     virtual void DrawKept() = 0;
 
-    const Record& Current() const { return record_; }
     std::int16_t Scale() const { return scale_; }
     std::vector<KeptRunOf<Record>> KeptList() const { return kept_.List(); }
 
@@ -87,7 +90,7 @@ protected:
     }
 
 private:
-    const Record& record_;
+    Record record_;
     KeptRuns<Record> kept_;
     bool currentKept_ = false;
     std::int16_t scale_ = 0; // steps across the plots' width

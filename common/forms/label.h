@@ -10,6 +10,8 @@
 namespace forms {
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     explicit Label(QWidget* parent);
 

@@ -44,6 +44,8 @@ struct LayerCurve {
 };
 
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PictureBox(QWidget* parent);
 

@@ -1,10 +1,10 @@
 // SaveGraphAs, SaveDataAs and PrintGraphAsked: dialog, format, sound writing.
 #include "resultfiles.h"
 
-#include "dataformat.h"
+#include "forms/export/dataformat.h"
 #include "filesave.h"
 #include "form.h"
-#include "graphprint.h"
+#include "forms/export/graphprint.h"
 
 #include <QFileInfo>
 #include <QPrinter>

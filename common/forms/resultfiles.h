@@ -4,7 +4,7 @@
 // None of them moves the focus or touches the window's fields.
 #pragma once
 
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
 #include <string>
 

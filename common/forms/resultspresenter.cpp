@@ -5,7 +5,7 @@
 
 #include "clipboard.h"
 #include "form.h"
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 #include "resultfiles.h"
 #include "textbox.h"
 
@@ -23,16 +23,18 @@ constexpr int kMargin = 4;
 
 } // namespace
 
-ResultsPresenter::ResultsPresenter(Form& form, ResultsSource& source, std::vector<ResultsOutput> outputs)
+ResultsPresenter::ResultsPresenter(Form& form, const ProgramEntries& program, ResultsSource& source,
+                                   std::vector<ResultsOutput> outputs)
     : form_(form)
+    , program_(program)
     , source_(source)
 {
     for (ResultsOutput& widgets : outputs)
         outputs_.push_back(Output{std::move(widgets)});
-    keep_ = MakeAction(QStringLiteral("&Keep this run"), [this] { Keep(); });
-    forgetKept_ = MakeAction(QStringLiteral("&Forget kept runs"), [this] { ForgetKept(); });
+    keep_ = MakeAction(tr("&Keep this run"), tr("keeps the run on the plot for comparison"), [this] { Keep(); });
+    forgetKept_ = MakeAction(tr("&Forget kept runs"), tr("removes the kept runs"), [this] { ForgetKept(); });
     // Always enabled, on an empty plot too.
-    help_ = MakeAction(QStringLiteral("&Help"), [this] { form_.ShowHelp(); });
+    help_ = MakeAction(tr("&Help"), tr("opens this help"), [this] { form_.ShowHelp(); });
     for (int output = 0; output < static_cast<int>(outputs_.size()); ++output) {
         MakeActions(output);
         const ResultsOutput& widgets = outputs_[static_cast<std::size_t>(output)].widgets;
@@ -41,12 +43,13 @@ ResultsPresenter::ResultsPresenter(Form& form, ResultsSource& source, std::vecto
         if (widgets.table)
             widgets.table->OnContextMenu([this, output](QMenu& menu) { FillTableMenu(menu, output); });
     }
-    ShowRecord();
+    UpdateDescriptions();
 }
 
-QAction* ResultsPresenter::MakeAction(const QString& text, std::function<void()> triggered)
+QAction* ResultsPresenter::MakeAction(const QString& text, const QString& does, std::function<void()> triggered)
 {
     auto* action = new QAction(text, &form_);
+    action->setStatusTip(does);
     QObject::connect(action, &QAction::triggered, &form_, std::move(triggered));
     return action;
 }
@@ -54,11 +57,33 @@ QAction* ResultsPresenter::MakeAction(const QString& text, std::function<void()>
 void ResultsPresenter::MakeActions(int output)
 {
     Output& o = outputs_[static_cast<std::size_t>(output)];
-    o.copyGraph = MakeAction(QStringLiteral("Copy &graph"), [this, output] { CopyGraph(output); });
-    o.copyData = MakeAction(QStringLiteral("Copy &data"), [this, output] { CopyData(output); });
-    o.saveGraph = MakeAction(SaveGraphAsText(), [this, output] { SaveGraph(output); });
-    o.saveData = MakeAction(SaveDataAsText(), [this, output] { SaveData(output); });
-    o.printGraph = MakeAction(PrintGraphText(), [this, output] { PrintGraph(output); });
+    o.copyGraph = MakeAction(tr("Copy &graph"),
+                             tr("copies an image of the plot with its axis labels and titles, drawn sharp for a "
+                                "report"),
+                             [this, output] { CopyGraph(output); });
+    o.copyData = MakeAction(tr("Copy &data"),
+                            tr("copies the run as tab-separated text for a spreadsheet: a line with the run's "
+                               "parameters, a header and one row per %1, exactly as the table shows them")
+                                .arg(tr(program_.stepWord.data())),
+                            [this, output] { CopyData(output); });
+    o.saveGraph = MakeAction(SaveGraphAsText(), tr("saves the graph as SVG, PDF or PNG"),
+                             [this, output] { SaveGraph(output); });
+    o.saveData = MakeAction(SaveDataAsText(), tr("saves the data as CSV or tab-separated text"),
+                            [this, output] { SaveData(output); });
+    o.printGraph = MakeAction(PrintGraphText(), tr("prints the graph on one page, with a line naming the run"),
+                              [this, output] { PrintGraph(output); });
+}
+
+std::vector<QAction*> ResultsPresenter::PlotMenuActions(int output) const
+{
+    const Output& o = outputs_.at(static_cast<std::size_t>(output));
+    return {o.copyGraph, o.copyData, keep_, forgetKept_, o.saveGraph, o.saveData, o.printGraph, help_};
+}
+
+std::vector<QAction*> ResultsPresenter::TableMenuActions(int output) const
+{
+    const Output& o = outputs_.at(static_cast<std::size_t>(output));
+    return {o.copyData, keep_, forgetKept_, o.saveData, help_};
 }
 
 void ResultsPresenter::UpdateActions(int output)
@@ -71,7 +96,7 @@ void ResultsPresenter::UpdateActions(int output)
     forgetKept_->setEnabled(source_.HoldsKept());
 }
 
-void ResultsPresenter::ShowRecord()
+void ResultsPresenter::UpdateDescriptions()
 {
     // The actions' enabled states are set when a menu opens: changing them
     // at every run would cost the run for nothing.
@@ -93,26 +118,15 @@ QRect ResultsPresenter::FramedArea(int output) const
 void ResultsPresenter::FillPlotMenu(QMenu& menu, int output)
 {
     UpdateActions(output);
-    const Output& o = outputs_[static_cast<std::size_t>(output)];
-    menu.addAction(o.copyGraph);
-    menu.addAction(o.copyData);
-    menu.addAction(keep_);
-    menu.addAction(forgetKept_);
-    menu.addAction(o.saveGraph);
-    menu.addAction(o.saveData);
-    menu.addAction(o.printGraph);
-    menu.addAction(help_);
+    for (QAction* action : PlotMenuActions(output))
+        menu.addAction(action);
 }
 
 void ResultsPresenter::FillTableMenu(QMenu& menu, int output)
 {
     UpdateActions(output);
-    const Output& o = outputs_[static_cast<std::size_t>(output)];
-    menu.addAction(o.copyData);
-    menu.addAction(keep_);
-    menu.addAction(forgetKept_);
-    menu.addAction(o.saveData);
-    menu.addAction(help_);
+    for (QAction* action : TableMenuActions(output))
+        menu.addAction(action);
 }
 
 void ResultsPresenter::Keep()
@@ -120,7 +134,7 @@ void ResultsPresenter::Keep()
     if (!source_.CanKeep())
         return;
     source_.Keep();
-    ShowRecord();
+    UpdateDescriptions();
 }
 
 void ResultsPresenter::ForgetKept()
@@ -128,7 +142,7 @@ void ResultsPresenter::ForgetKept()
     if (!source_.HoldsKept())
         return;
     source_.ForgetKept();
-    ShowRecord();
+    UpdateDescriptions();
 }
 
 GraphPicture ResultsPresenter::Picture(int output) const

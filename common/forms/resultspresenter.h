@@ -9,6 +9,9 @@
 
 #include "picturebox.h"
 
+#include "programentries.h"
+
+#include <QCoreApplication>
 #include <QRect>
 
 #include <functional>
@@ -38,6 +41,8 @@ public:
     virtual void Keep() = 0;
     virtual bool HoldsKept() const = 0;
     virtual void ForgetKept() = 0;
+    // The outputs have been cleared: the current run is gone, kept runs stay.
+    virtual void RunCleared() = 0;
     // What "Copy data" copies: tab-separated, LF-ended lines.
     virtual std::string DataText(int output) const = 0;
     // The readout at the inner x of a plot of inner width w: the x of the
@@ -60,12 +65,20 @@ struct ResultsOutput {
 struct GraphPicture;
 
 class ResultsPresenter {
-public:
-    ResultsPresenter(Form& form, ResultsSource& source, std::vector<ResultsOutput> outputs);
+    Q_DECLARE_TR_FUNCTIONS(ResultsPresenter)
 
-    // After a run, and whenever the outputs are cleared or what describes
-    // them changes.
-    void ShowRecord();
+public:
+    ResultsPresenter(Form& form, const ProgramEntries& program, ResultsSource& source,
+                     std::vector<ResultsOutput> outputs);
+
+    // The items of an output's menus, in their order; each says what it
+    // does in its status tip, which the help lists.
+    std::vector<QAction*> PlotMenuActions(int output) const;
+    std::vector<QAction*> TableMenuActions(int output) const;
+
+    // The plots' accessible descriptions, after a run and whenever the
+    // outputs are cleared or what describes them changes.
+    void UpdateDescriptions();
 
     // The part of the window that "Copy graph" copies for an output: its
     // plot with the labels that frame it, and a small margin.
@@ -93,7 +106,7 @@ private:
     // The line under a printed graph: the first line of the copied data.
     QString CaptionLine(int output) const;
 
-    QAction* MakeAction(const QString& text, std::function<void()> triggered);
+    QAction* MakeAction(const QString& text, const QString& does, std::function<void()> triggered);
     void MakeActions(int output);
     void UpdateActions(int output);
     void FillPlotMenu(QMenu& menu, int output);
@@ -101,6 +114,7 @@ private:
     std::optional<PictureBox::Readout> ReadoutAt(int output, float x) const;
 
     Form& form_;
+    const ProgramEntries& program_;
     ResultsSource& source_;
     std::vector<Output> outputs_;
     QAction* keep_ = nullptr;

@@ -18,6 +18,8 @@ class QMenu;
 namespace forms {
 
 class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit TextBox(QWidget* parent);
 

@@ -3,7 +3,7 @@
 // every number of both of the window's tables.
 #include "windowdriver.h"
 
-#include "diffusion/commandline.h"
+#include "diffusion/runtexts.h"
 
 #include "support/contextmenu.h"
 #include "support/readout.h"
@@ -79,7 +79,7 @@ private slots:
         OptionValues values;
         for (const auto& [option, value] : entries)
             values[option.toStdString()] = value.toStdString();
-        const TableOutcome outcome = diffusion::TableRun(values);
+        const TableOutcome outcome = TableRun(diffusion::Commands(), values);
         QVERIFY2(outcome.error.empty(), outcome.error.c_str());
         const QStringList table = QString::fromStdString(outcome.table).split('\n', Qt::SkipEmptyParts);
 

@@ -1,6 +1,5 @@
 // QUORDA's help on the real window: F1 from any field, the one help window,
 // what the text names, and its links.
-#include "diffusion/diffusionhelp.h"
 #include "windowdriver.h"
 
 #include "support/helpchecks.h"
@@ -67,7 +66,7 @@ void HelpTest::namesEveryParameterAndExampleSet()
 
 void HelpTest::linksMoveWithinTheHelp()
 {
-    helpchecks::EveryLinkHasItsAnchor(diffusion::HelpHtml());
+    helpchecks::EveryLinkHasItsAnchor(driver::Window().form->HelpHtml());
     driver::Window w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
 }

@@ -30,7 +30,6 @@ QString RandomText(std::mt19937& random)
 // must leave it.
 QString EntryFault(const driver::Window& w)
 {
-    const auto ranges = RangeTable();
     for (std::int16_t k = 0; k <= field::GenerationCount; ++k) {
         const std::string text = w.Text(k);
         if (TrimText(text).empty())
@@ -38,7 +37,7 @@ QString EntryFault(const driver::Window& w)
         double v = ParseNumber(text);
         if (k == field::DemeCount)
             v = WholePart(v);
-        const EntryRange range = ranges[static_cast<std::size_t>(k)];
+        const EntryRange range = Program().EntryOf(k)->range;
         if (!(v >= range.lower && v <= range.upper) || text != TrimText(text))
             return QStringLiteral("field %1 holds \"%2\"").arg(k).arg(QString::fromStdString(text));
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "diffusion/diffusionform.h"
-#include "diffusion/entryrules.h"
+#include "diffusion/parameters.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // every number against the window's table.
 #include "windowfixture.h"
 
-#include "lifetable/commandline.h"
+#include "lifetable/runtexts.h"
 
 #include "support/contextmenu.h"
 #include "support/readout.h"
@@ -68,7 +68,7 @@ private slots:
         OptionValues values;
         for (const auto& [option, value] : entries)
             values[option.toStdString()] = value.toStdString();
-        const TableOutcome outcome = lifetable::TableRun(values);
+        const TableOutcome outcome = TableRun(lifetable::Commands(), values);
         QVERIFY2(outcome.error.empty(), outcome.error.c_str());
         QCOMPARE(outcome.notices.size(), notice.isEmpty() ? 0U : 1U);
         if (!notice.isEmpty())

@@ -1,6 +1,5 @@
 // BRISEL's help on the real window: F1 from any field, the one help window,
 // what the text names, and its links.
-#include "lifetable/lifetablehelp.h"
 #include "windowfixture.h"
 
 #include "support/helpchecks.h"
@@ -69,7 +68,7 @@ void HelpTest::namesEveryParameterAndExampleSet()
 
 void HelpTest::linksMoveWithinTheHelp()
 {
-    helpchecks::EveryLinkHasItsAnchor(lifetable::HelpHtml());
+    helpchecks::EveryLinkHasItsAnchor(WindowFixture().form->HelpHtml());
     WindowFixture w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
 }

@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(w.Text(2), QStringLiteral("500"));
         QCOMPARE(w.Text(4), QStringLiteral("1000"));
         // The axis end names the length the run has, as leaving the field would.
-        QCOMPARE(w.form->Lab(lifetable::kAxisEndLabel)->text(), QStringLiteral("1000"));
+        QCOMPARE(w.form->Lab(lifetable::label::TimeEnd)->text(), QStringLiteral("1000"));
         // The warning compares what the run reads: both mortalities are 0.01.
         QCOMPARE(w.messages, std::vector<std::string>{kWarning});
         QCOMPARE(Lines(w.Table()).size(), std::size_t(1001));

@@ -2,7 +2,7 @@
 // shown, typing and leaving fields with key events, runs by a mouse click.
 #pragma once
 
-#include "lifetable/entryrules.h"
+#include "lifetable/parameters.h"
 #include "lifetable/lifetableform.h"
 
 #include <QtTest>

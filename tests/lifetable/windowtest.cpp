@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(w.form->DispTxt()->accessibleName(), QStringLiteral("Life table"));
         // Words and roles for screen readers: the axis title reads as a word,
         // not as letters spaced apart, and the plot is a chart.
-        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(w.form->Lab(lifetable::kSurvivorsTitle));
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(w.form->Lab(lifetable::label::SurvivorsTitle));
         QVERIFY(title);
         QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Survivors"));
         QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(w.form->PictBox());

@@ -1,7 +1,7 @@
 // PNG: the image that Copy graph puts on the clipboard.
 #pragma once
 
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
 namespace forms {
 

@@ -1,9 +1,9 @@
 // The one place where graph formats are registered.
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
-#include "pdfgraphformat.h"
-#include "pnggraphformat.h"
-#include "svggraphformat.h"
+#include "forms/export/pdfgraphformat.h"
+#include "forms/export/pnggraphformat.h"
+#include "forms/export/svggraphformat.h"
 
 namespace forms {
 

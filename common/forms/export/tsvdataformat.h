@@ -1,7 +1,7 @@
 // Tab-separated text: exactly the text that Copy data puts on the clipboard.
 #pragma once
 
-#include "dataformat.h"
+#include "forms/export/dataformat.h"
 
 namespace forms {
 

@@ -1,5 +1,5 @@
 // CsvDataFormat: the copied text field by field.
-#include "csvdataformat.h"
+#include "forms/export/csvdataformat.h"
 
 #include <QIODevice>
 

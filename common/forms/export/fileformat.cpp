@@ -1,5 +1,5 @@
 // FileFormat and the choice of a format from a file name.
-#include "fileformat.h"
+#include "forms/export/fileformat.h"
 
 namespace forms {
 

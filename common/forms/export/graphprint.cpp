@@ -1,7 +1,7 @@
 // PrintGraph: the graph at the top of the page, its caption under it.
-#include "graphprint.h"
+#include "forms/export/graphprint.h"
 
-#include "arearender.h"
+#include "forms/arearender.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 // SvgGraphFormat: the framed area's logical size is the document's size and
 // view box, at the 96 dots per inch that the window's pixel fonts assume.
-#include "svggraphformat.h"
+#include "forms/export/svggraphformat.h"
 
-#include "arearender.h"
+#include "forms/arearender.h"
 
 #include <QIODevice>
 #include <QPainter>

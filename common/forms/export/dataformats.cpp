@@ -1,8 +1,8 @@
 // The one place where data formats are registered.
-#include "dataformat.h"
+#include "forms/export/dataformat.h"
 
-#include "csvdataformat.h"
-#include "tsvdataformat.h"
+#include "forms/export/csvdataformat.h"
+#include "forms/export/tsvdataformat.h"
 
 namespace forms {
 

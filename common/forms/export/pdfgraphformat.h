@@ -1,7 +1,7 @@
 // PDF: one page exactly the size of the framed graph, in vectors.
 #pragma once
 
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 // registered in GraphFormats, in the order the save dialog lists them.
 #pragma once
 
-#include "fileformat.h"
+#include "forms/export/fileformat.h"
 
 #include <QRect>
 #include <QString>

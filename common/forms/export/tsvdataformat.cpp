@@ -1,5 +1,5 @@
 // TsvDataFormat: the copied text as it is, lines ended by LF.
-#include "tsvdataformat.h"
+#include "forms/export/tsvdataformat.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 // SVG: the graph as vectors, its labels as text in the window's fonts.
 #pragma once
 
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
 namespace forms {
 

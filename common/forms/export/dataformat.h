@@ -3,7 +3,7 @@
 // by LF, its "#" lines included), all of them registered in DataFormats.
 #pragma once
 
-#include "fileformat.h"
+#include "forms/export/fileformat.h"
 
 #include <string>
 

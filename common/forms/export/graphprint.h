@@ -4,7 +4,7 @@
 // writer that saving uses, with the printer's page layout and resolution.
 #pragma once
 
-#include "graphformat.h"
+#include "forms/export/graphformat.h"
 
 class QPagedPaintDevice;
 class QPrinter;

@@ -1,7 +1,7 @@
 // CSV after RFC 4180: comma-separated, a decimal point, lines ended by CR LF.
 #pragma once
 
-#include "dataformat.h"
+#include "forms/export/dataformat.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // PngGraphFormat: drawn afresh at the copy's pixel ratio.
-#include "pnggraphformat.h"
+#include "forms/export/pnggraphformat.h"
 
-#include "arearender.h"
+#include "forms/arearender.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // PdfGraphFormat: a logical pixel of the window is 1/96 inch on the page, as
 // on a screen of 96 dots per inch, and the page has no margins.
-#include "pdfgraphformat.h"
+#include "forms/export/pdfgraphformat.h"
 
-#include "arearender.h"
+#include "forms/arearender.h"
 
 #include <QApplication>
 #include <QIODevice>
