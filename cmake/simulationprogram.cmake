@@ -7,7 +7,9 @@
 # NAME is the executable's name and the stem of its data files under data/:
 # data/<program>.desktop.in, data/<program>.metainfo.xml.in,
 # data/icons/<program>.svg and data/icons/<program>-<size>.png, and the
-# manual page data/man/<program>.1. APP_ID names the installed desktop file,
+# manual page's text beyond --help, data/man/<program>.h2m (help2man's
+# include file; the page is made from the built program, see
+# add_manual_page). APP_ID names the installed desktop file,
 # icon and metainfo file, and reaches the code as APP_ID, as the project's
 # version reaches it as APP_VERSION (both string literals).
 set(SIMULATION_ICON_SIZES 48 64 128 256)
@@ -53,8 +55,50 @@ function(add_simulation_program)
   endforeach()
 
   # The manual page, compressed as Debian installs them.
-  add_gzipped_file(${program}_manpage ${data}/man/${program}.1 ${bin}/${program}.1.gz)
+  add_manual_page(${program} ${data}/man/${program}.h2m ${bin}/${program}.1)
+  add_gzipped_file(${program}_manpage ${bin}/${program}.1 ${bin}/${program}.1.gz)
   install(FILES ${bin}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# days_since_epoch(<variable> <YYYY-MM-DD>): the days from 1970-01-01 to a
+# date of the Gregorian calendar, counted in years that start on 1 March so
+# that a leap day ends its year.
+function(days_since_epoch variable date)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "not a date YYYY-MM-DD: ${date}")
+  endif()
+  math(EXPR year "${CMAKE_MATCH_1}")
+  math(EXPR month "${CMAKE_MATCH_2}")
+  math(EXPR day "${CMAKE_MATCH_3}")
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+  else()
+    math(EXPR month "${month} - 3")
+  endif()
+  math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+  math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${day_of_year} - 719468")
+  set(${variable} ${days} PARENT_SCOPE)
+endfunction()
+
+# add_manual_page(<program> <include> <output>): <output> is the manual page
+# that help2man makes from the built <program>'s --help and --version and the
+# include file (cmake/help2man.cmake), remade when either changes. The page
+# is dated RELEASE_DATE, so that the same source gives the same page. The
+# program prints its help without a display; the offscreen platform keeps it
+# from looking for one all the same.
+function(add_manual_page program include output)
+  find_program(HELP2MAN_PROGRAM help2man REQUIRED)
+  days_since_epoch(days ${RELEASE_DATE})
+  math(EXPR epoch "${days} * 86400")
+  set(script ${PROJECT_SOURCE_DIR}/cmake/help2man.cmake)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SOURCE_DATE_EPOCH=${epoch}
+      ${CMAKE_COMMAND} -DHELP2MAN=${HELP2MAN_PROGRAM} -DPROGRAM=$<TARGET_FILE:${program}>
+        -DINCLUDE=${include} -DPACKAGE=${PACKAGE_NAME} -DOUTPUT=${output} -P ${script}
+    DEPENDS ${program} ${include} ${script}
+    COMMENT "Generating the manual page ${program}.1"
+    VERBATIM)
 endfunction()
 
 # add_gzipped_file(<target> <source> <output>): <output> is <source> through

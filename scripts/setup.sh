@@ -16,8 +16,9 @@ cmake_options="${cmake_options:-}"
 # (lexgrog, with groff) the manual pages and lintian the Debian package;
 # dpkg-dev (dpkg-shlibdeps) and file let CPack find the package's dependencies.
 # qt6-svg-dev draws graphs into SVG; poppler-utils (pdfinfo) lets the tests
-# count the pages of the PDF documents.
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file poppler-utils)
+# count the pages of the PDF documents. help2man makes the manual pages from
+# the built programs' --help and --version.
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file poppler-utils help2man)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # installed_files PACKAGE QUORDA_ID BRISEL_ID: the files that an install
 # must hold, relative to its prefix, sorted; nothing more may be installed.
-# program_options PROGRAM: the command-line options of a program, which its
-# manual page must describe. Sourced by installtree.sh and package.sh.
+# help_options: the option names that a program's --help (on standard input)
+# lists, and page_names: the names of the windows' menu items and keys, both
+# of which its manual page must name. Sourced by installtree.sh and
+# package.sh.
 installed_files() {
   local package=$1 id
   shift
@@ -24,12 +26,19 @@ installed_files() {
   } | LC_ALL=C sort
 }
 
-program_options() {
-  echo -h --help -v --version --table --example
-  case "$1" in
-    quorda) echo --demes --frequencies --f --s-prime --mlc --s --generations ;;
-    brisel) echo --wild-mortality --captive-mortality --t-genes --mutation-rate --length --curves --unit ;;
-  esac
+# One name a line. A line of the options' list starts with at most ten
+# spaces and a dash, as help2man reads it; its names, with any short form and
+# value ("-e, --example <N>"), end at the two spaces before the description.
+help_options() {
+  sed -n 's/^ \{1,10\}\(-.*\)$/\1/p' | sed 's/  .*//; s/<[^>]*>//g; s/\[[^]]*\]//g; s/=[^ ,]*//g' \
+    | grep -oE -- '(^|[ ,])--?[[:alnum:]][-[:alnum:]]*' | sed 's/^[ ,]*//'
+}
+
+# The items of the plots' and tables' menus and the keys that open the help
+# and the menus.
+page_names() {
+  printf '%s\n' "Copy graph" "Copy data" "Keep this run" "Forget kept runs" "Save graph as" \
+    "Save data as" "Print graph" "Help" "Select All" F1 Shift+F10
 }
 
 # missing_tools TOOL=PACKAGE...: the tools that are not on PATH, as given,

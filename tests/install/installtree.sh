@@ -6,7 +6,9 @@
 # metainfo points to, the validators' verdicts (any error or warning fails),
 # that each desktop file's Exec line starts its program, and each manual
 # page: compressed reproducibly, rendered without a warning, naming every
-# option. Each id ends in its program's name. A validator that is missing
+# option that the installed program's --help lists and every menu item and
+# key of the windows, and holding no path of the build tree. Each id ends in
+# its program's name. A validator that is missing
 # makes the test skip (status 77) unless another check failed.
 set -euo pipefail
 build=$1 source=$2 package=$3
@@ -120,9 +122,18 @@ for id in "${ids[@]}"; do
   # One long line per paragraph and no hyphenation, so that no option is
   # broken across lines.
   zcat "$page" | groff -man -Tascii -P-cbou -rLL=2000n -rHY=0 2> /dev/null > "$work/$program.txt"
-  for option in $(program_options "$program"); do
+  "$prefix/bin/$program" --help > "$work/$program.help" || fail "$program --help ended with status $?"
+  mapfile -t options < <(help_options < "$work/$program.help")
+  [ ${#options[@]} -gt 0 ] || fail "$program --help lists no options"
+  for option in "${options[@]}"; do
     grep -Eq -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|\$)" "$work/$program.txt" || fail "$program.1.gz does not name $option"
   done
+  while read -r name; do
+    grep -Fq -- "$name" "$work/$program.txt" || fail "$program.1.gz does not name $name"
+  done < <(page_names)
+  if zcat "$page" | grep -Fq -- "$build"; then
+    fail "$program.1.gz names the build tree $build"
+  fi
 done
 
 # Validators: a zero status is not enough, as desktop-file-validate says
