@@ -35,13 +35,13 @@ void EmptyFieldsOutOfUse(const ProgramEntries& program, EntryState& state)
 // The window after the set is loaded: its texts through the range check.
 bool LoadExample(const ProgramEntries& program, OptionReader& reader, EntryState& state)
 {
-    const auto given = reader.Value("example");
+    const auto given = reader.Value(option::Example);
     if (!given)
         return true;
-    const auto number = reader.ExampleNumber(*given, program.exampleSets);
+    const auto number = reader.ExampleNumber(option::Example, *given, program.examples.count);
     if (!number)
         return false;
-    state = program.example(*number, '.');
+    state = program.examples.entries(*number, '.');
     for (const NumberEntry& entry : program.numbers) {
         for (std::int16_t field = entry.field; field < entry.field + entry.fields; ++field)
             Text(state, field) = BoundedEntryText(Text(state, field), entry.range, '.');
@@ -177,8 +177,8 @@ bool AllNeededGiven(const ProgramEntries& program, OptionReader& reader, const E
 std::vector<OptionSpec> TableOptions(const ProgramEntries& program)
 {
     std::vector<OptionSpec> options;
-    options.push_back({"example", "N",
-                       "Start from example set N (1 to " + std::to_string(program.exampleSets) +
+    options.push_back({std::string(option::Example), "N",
+                       "Start from example set N (1 to " + std::to_string(program.examples.count) +
                            "); the options below override its values.",
                        {}, true});
     for (const NumberEntry& entry : program.numbers) {
@@ -198,9 +198,9 @@ std::vector<OptionSpec> TableOptions(const ProgramEntries& program)
 std::vector<OptionSpec> GeneralOptions()
 {
     return {
-        {"help", "", "Print this summary of the options and exit.", "h"},
-        {"version", "", "Print the program's name and version and exit.", "v"},
-        {"table", "", "Run without a window and write the run's data to standard output."},
+        {std::string(option::Help), "", "Print this summary of the options and exit.", "h"},
+        {std::string(option::Version), "", "Print the program's name and version and exit.", "v"},
+        {std::string(option::Table), "", "Run without a window and write the run's data to standard output."},
     };
 }
 
@@ -252,7 +252,7 @@ std::string HelpText(const ProgramEntries& program, const std::vector<OptionSpec
     for (const OptionSpec& option : options)
         width = std::max(width, OptionNames(option).size());
     const std::size_t indent = width + 2;
-    std::string help = "Usage: " + std::string(program.command) + " [options]\n";
+    std::string help = "Usage: " + program.Command() + " [options]\n";
     help += program.summary;
     help += "\nWithout options it opens its window.\n\nOptions:\n";
     for (const OptionSpec& option : options) {
@@ -261,7 +261,7 @@ std::string HelpText(const ProgramEntries& program, const std::vector<OptionSpec
         help += std::string(indent - names.size(), ' ');
         std::string line = option.description;
         if (option.needsTable)
-            line += " Needs --table.";
+            line += " Needs --" + std::string(option::Table) + ".";
         AppendWrapped(help, line, indent, indent);
     }
     return help;
@@ -288,7 +288,7 @@ std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionRead
         return std::nullopt;
     const auto read = ReadValues(program, state);
     if (const auto* message = std::get_if<std::string>(&read)) {
-        reader.Fail("table", *message);
+        reader.Fail(option::Table, *message);
         return std::nullopt;
     }
     return state;

@@ -10,7 +10,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The options that every program has, by name without dashes.
+namespace option {
+inline constexpr std::string_view Help = "help";
+inline constexpr std::string_view Version = "version";
+inline constexpr std::string_view Table = "table";
+inline constexpr std::string_view Example = "example";
+} // namespace option
 
 struct ProgramCommands {
     const ProgramEntries* entries = nullptr;

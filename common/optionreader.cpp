@@ -137,11 +137,12 @@ std::optional<std::string> OptionReader::BoundedNumber(std::string_view option, 
     return text;
 }
 
-std::optional<std::int16_t> OptionReader::ExampleNumber(std::string_view given, std::int16_t sets)
+std::optional<std::int16_t> OptionReader::ExampleNumber(std::string_view option, std::string_view given,
+                                                        std::int16_t sets)
 {
     const std::string trimmed = TrimValue(given);
     if (trimmed.size() != 1 || trimmed[0] < '1' || trimmed[0] > '0' + sets) {
-        Fail("example", QuotedValue(given) + " is not an example set: give 1 to " + std::to_string(sets));
+        Fail(option, QuotedValue(given) + " is not an example set: give 1 to " + std::to_string(sets));
         return std::nullopt;
     }
     return static_cast<std::int16_t>(trimmed[0] - '0');

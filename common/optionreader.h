@@ -15,7 +15,8 @@
 
 // An option: its name without dashes ("s-prime"), the name of its value in
 // the help ("X"; empty for a switch), one line of help, a one-letter name
-// it also answers to ("h"), and whether it works only with --table.
+// it also answers to ("h"), and whether it works only with the option that
+// runs without a window.
 struct OptionSpec {
     std::string name;
     std::string valueName;
@@ -71,7 +72,7 @@ public:
                                              const EntryRange& range);
 
     // A single digit from 1 to sets; none, with an error, for anything else.
-    std::optional<std::int16_t> ExampleNumber(std::string_view given, std::int16_t sets);
+    std::optional<std::int16_t> ExampleNumber(std::string_view option, std::string_view given, std::int16_t sets);
 
     void Fail(std::string_view option, std::string_view what);
     void Note(std::string line);

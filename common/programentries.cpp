@@ -7,10 +7,25 @@
 
 #include <algorithm>
 
+std::string ProgramEntries::Command() const
+{
+    std::string command(name);
+    for (char& c : command) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return command;
+}
+
+std::string ProgramEntries::ExamplePrompt() const
+{
+    return "Select and set example values (examples from 1 to " + std::to_string(examples.count) + ")";
+}
+
 EntryState ProgramEntries::Blank() const
 {
     EntryState state;
-    state.texts.assign(static_cast<std::size_t>(fieldCount), std::string());
+    state.texts.assign(static_cast<std::size_t>(fields.count), std::string());
     for (const ChoiceEntry& choice : choices) {
         std::vector<bool> on(choice.words.size(), choice.kind == ChoiceEntry::Kind::Switches);
         if (choice.kind == ChoiceEntry::Kind::OneOf)
@@ -50,7 +65,7 @@ double EntryValue(std::string_view text)
 
 std::variant<std::vector<double>, std::string> ReadValues(const ProgramEntries& program, const EntryState& state)
 {
-    std::vector<double> values(static_cast<std::size_t>(program.fieldCount), 0.0);
+    std::vector<double> values(static_cast<std::size_t>(program.fields.count), 0.0);
     for (const NumberEntry& entry : program.numbers) {
         for (std::int16_t field = entry.field; field < entry.field + entry.fields; ++field) {
             // A field out of use is read all the same (an empty one gives 0),

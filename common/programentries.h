@@ -75,27 +75,42 @@ struct OutputTable {
     std::string_view fileName = {}; // the name a save dialog offers: "quorda-deme-1"
 };
 
+// The fields of a panel: how many there are (0 to count - 1), and the
+// example field's and the step counter's indexes.
+struct PanelFields {
+    std::int16_t count = 0;
+    std::int16_t example = 0;
+    std::int16_t step = 0;
+};
+
+// What a program's steps are called: the first column of its data
+// ("Generation"), a step in words ("generation"), its symbol in the help.
+struct StepNames {
+    std::string_view column = {};
+    std::string_view word = {};
+    std::string_view symbol = {};
+};
+
+// The example sets, numbered from 1: how many, and set n (1 to count) as
+// loading it writes the fields, before the range check, with its choices;
+// its texts use the separator given.
+struct ExampleSets {
+    std::int16_t count = 0;
+    std::function<EntryState(std::int16_t n, char decimalSeparator)> entries;
+};
+
 struct ProgramEntries {
     std::string_view name;     // "QUORDA"
-    std::string_view command;  // "quorda"
     std::string_view caption;  // the window's: "Diffusion of C gene simulation"
     std::string_view summary;  // what --help says first
-    std::string_view stepName; // the first column of the data: "Generation"
-    std::string_view stepWord; // what a step is: "generation", "unit of time"
-    std::string_view stepSymbol; // its symbol in the help: "g"
-    std::string_view examplePrompt; // beside the example field
-    std::int16_t fieldCount;   // fields 0 to fieldCount - 1
-    std::int16_t exampleField;
-    std::int16_t stepField;
-    std::int16_t exampleSets;  // numbered from 1
+    PanelFields fields;
+    StepNames step;
+    ExampleSets examples;
     std::vector<NumberEntry> numbers; // in field order
     std::vector<ChoiceEntry> choices;
     std::vector<std::string_view> series; // the columns of each output's steps: "C frequency"
     std::vector<OutputTable> outputs;
 
-    // Example set n (1 to exampleSets) as loading it writes the fields,
-    // before the range check, with its choices; its texts use the separator.
-    std::function<EntryState(std::int16_t n, char decimalSeparator)> example;
     // Whether a field takes part, for the entries given; none: every one.
     std::function<bool(const EntryState&, std::int16_t field)> inUse;
     // A warning that a run gives before it goes on; none: never.
@@ -103,6 +118,10 @@ struct ProgramEntries {
     // Why an option of a field out of use is not used: "with one deme".
     std::string_view unusedBecause;
 
+    // The program's command: its name in lower case, "quorda".
+    std::string Command() const;
+    // The prompt beside the example field.
+    std::string ExamplePrompt() const;
     // A fresh window's entries: every field empty, the choices at start.
     EntryState Blank() const;
     // The entry of a field; none for the example field and the counter.
@@ -118,6 +137,20 @@ double EntryValue(std::string_view text);
 // The values a run reads, by field index (counts rounded, an empty field 0),
 // or the message of the first field in use that is empty.
 std::variant<std::vector<double>, std::string> ReadValues(const ProgramEntries& program, const EntryState& state);
+
+// A program's inputs from the values read: bind(inputs, values) puts each
+// value into its place; or the message of the first field in use that is
+// empty.
+template <class Inputs, class Bind>
+std::variant<Inputs, std::string> ReadInputsWith(const ProgramEntries& program, const EntryState& state, Bind bind)
+{
+    auto read = ReadValues(program, state);
+    if (auto* message = std::get_if<std::string>(&read))
+        return std::move(*message);
+    Inputs inputs;
+    bind(inputs, std::get<std::vector<double>>(read));
+    return inputs;
+}
 
 // Every number entry in use as the run reads it, named as the # line names
 // it: "demes 2", "start 0.75, 0", "f 0.01". A minus zero is written 0.

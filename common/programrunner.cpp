@@ -16,9 +16,10 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("table");
-const QString kHelp = QStringLiteral("help");
-const QString kVersion = QStringLiteral("version");
+QString Name(std::string_view option)
+{
+    return QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
+}
 
 std::vector<OptionSpec> AllOptions(const ProgramCommands& program)
 {
@@ -32,12 +33,11 @@ void AddOptions(QCommandLineParser& parser, const ProgramCommands& program)
 {
     // "-f" is --f, and Qt's own "-style" stays one word rather than -s -t ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& option : AllOptions(program)) {
-        QStringList names{QString::fromStdString(option.name)};
-        if (!option.shortName.empty() && option.shortName != option.name)
-            names.prepend(QString::fromStdString(option.shortName));
-        parser.addOption({names, QString::fromStdString(option.description),
-                          QString::fromStdString(option.valueName)});
+    for (const OptionSpec& spec : AllOptions(program)) {
+        QStringList names{QString::fromStdString(spec.name)};
+        if (!spec.shortName.empty() && spec.shortName != spec.name)
+            names.prepend(QString::fromStdString(spec.shortName));
+        parser.addOption({names, QString::fromStdString(spec.description), QString::fromStdString(spec.valueName)});
     }
 }
 
@@ -117,20 +117,21 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommands& program)
     AddOptions(parser, program);
     if (!Usable(parser, QCoreApplication::arguments()))
         return 2;
-    if (parser.isSet(kHelp))
+    if (parser.isSet(Name(option::Help)))
         return WriteOut(HelpText(*program.entries, AllOptions(program)));
-    if (parser.isSet(kVersion))
+    if (parser.isSet(Name(option::Version)))
         return WriteOut((QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n')
                             .toStdString());
     OptionValues values;
-    for (const OptionSpec& option : TableOptions(*program.entries)) {
-        const QString name = QString::fromStdString(option.name);
+    for (const OptionSpec& spec : TableOptions(*program.entries)) {
+        const QString name = QString::fromStdString(spec.name);
         if (parser.isSet(name))
-            values[option.name] = parser.value(name).toStdString();
+            values[spec.name] = parser.value(name).toStdString();
     }
-    if (!parser.isSet(kTable)) {
-        WriteError(values.empty() ? std::string("--table: not given, and nothing else asked for")
-                                  : "--" + values.begin()->first + ": only with --table");
+    if (!parser.isSet(Name(option::Table))) {
+        const std::string table = "--" + std::string(option::Table);
+        WriteError(values.empty() ? table + ": not given, and nothing else asked for"
+                                  : "--" + values.begin()->first + ": only with " + table);
         return 2;
     }
     const TableOutcome outcome = TableRun(program, values);
@@ -151,7 +152,8 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommands& program)
 void PlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display; use --table, or see --help\n", ProgramName().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: no display; use --%s, or see --%s\n", ProgramName().toLocal8Bit().constData(),
+                     option::Table.data(), option::Help.data());
         std::fflush(stderr);
         std::_Exit(2);
     }
@@ -184,7 +186,7 @@ int RunWindow(int argc, char* argv[], const ProgramStart& program)
         return 2;
     // A task bar matches the window to its menu entry by the id.
     QGuiApplication::setDesktopFileName(program.appId);
-    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(program.commands.entries->command)));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromStdString(program.commands.entries->Command())));
     const std::unique_ptr<QWidget> window = program.window();
     window->show();
     return QApplication::exec();

@@ -134,7 +134,7 @@ void DiffusionForm::BuildEntryColumn()
         entry->SetEnabled(prompt.enabled);
         entry->setAccessibleName(caption);
     }
-    const QString example = tr(diffusion::Program().examplePrompt.data());
+    const QString example = tr(diffusion::Program().ExamplePrompt().c_str());
     lab_[label::ExamplePrompt] = MakeLabel(this, example, {120, 6960, 3945, 375});
     Lab(label::ExamplePrompt)->SetForeColor(forms::palette::kExamplePrompt);
     forms::EntryField* exampleField = Field(field::ExampleNumber);
@@ -229,7 +229,7 @@ void DiffusionForm::BuildTables()
     counter->SetBackColor(forms::palette::kStepCounter);
     counter->setAlignment(Qt::AlignHCenter);
     counter->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
-    counter->setAccessibleName(tr(diffusion::Program().stepName.data()));
+    counter->setAccessibleName(tr(diffusion::Program().step.column.data()));
 }
 
 void DiffusionForm::SetFocusOrder()

@@ -20,23 +20,17 @@
 namespace diffusion {
 
 // Labels that the code addresses beyond building them, by their index in the
-// control array lab: the prompts, and for each plot its axis (top, title,
-// foot) and the labels under it (start, title, end).
+// control array lab.
 namespace label {
-constexpr std::int16_t ExamplePrompt = 6;
-constexpr std::int16_t Deme1AxisTop = 4;
-constexpr std::int16_t Deme1AxisTitle = 20;
-constexpr std::int16_t Deme1AxisFoot = 2;
-constexpr std::int16_t Deme1GenerationStart = 21;
-constexpr std::int16_t Deme1PlotTitle = 22;
-constexpr std::int16_t Deme1GenerationEnd = 23; // the generation count under the plot of deme 1
-constexpr std::int16_t AllDemesAxisTop = 5;
-constexpr std::int16_t AllDemesAxisTitle = 24;
-constexpr std::int16_t AllDemesAxisFoot = 3;
-constexpr std::int16_t AllDemesGenerationStart = 25;
-constexpr std::int16_t AllDemesPlotTitle = 26;
-constexpr std::int16_t AllDemesGenerationEnd = 27;
-constexpr std::int16_t Count = 28; // 0 to 6, 11 to 15 and 20 to 27 exist
+// The feet and tops of the axes; the example prompt; each plot's axis title
+// and, under the plot, the start of its generation axis, its title and the
+// end, which shows the number of generations.
+enum : std::int16_t {
+    Deme1AxisFoot = 2, AllDemesAxisFoot, Deme1AxisTop, AllDemesAxisTop, ExamplePrompt,
+    Deme1AxisTitle = 20, Deme1GenerationStart, Deme1PlotTitle, Deme1GenerationEnd,
+    AllDemesAxisTitle, AllDemesGenerationStart, AllDemesPlotTitle, AllDemesGenerationEnd,
+    Count // 0 to 6, 11 to 15 and 20 to 27 exist
+};
 } // namespace label
 
 class DiffusionForm : public forms::EntryForm {

@@ -36,15 +36,12 @@ private:
 
 std::optional<std::string> DiffusionForm::RunEntries(const EntryState& state)
 {
-    auto read = ReadInputs(state);
-    if (auto* message = std::get_if<std::string>(&read))
-        return std::move(*message);
-    const RunInputs& inputs = std::get<RunInputs>(read);
-    results_.RunStarting(inputs.generations);
-    WriteTableHeaders(inputs.demes);
-    RunView view(*this, inputs.generations);
-    results_.SetCurrent(Run(inputs, view));
-    return std::nullopt;
+    return RunRead(ReadInputs(state), [this](const RunInputs& inputs) {
+        results_.RunStarting(inputs.generations);
+        WriteTableHeaders(inputs.demes);
+        RunView view(*this, inputs.generations);
+        results_.SetCurrent(Run(inputs, view));
+    });
 }
 
 void DiffusionForm::WriteTableHeaders(std::int16_t n)

@@ -7,15 +7,19 @@
 
 #include "helptext.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace diffusion {
 
 namespace {
 
-const char* const kIntroduction = R"(
+// The program's own sections, as the help reads them; the window adds the
+// numbers, the contents and the sections on the menus, keys and command line.
+const char* const kHelp = R"(
+
 <p><b>QUORDA</b> (&ldquo;Diffusion of C gene simulation&rdquo;) is a teaching and
 research tool for students and researchers of population biology. It follows
 the frequency of a gene <b>C</b> and of its alternative <b>C'</b> over 100 to
@@ -29,9 +33,8 @@ than one deme, their mean over all demes, each as a table and as a plot.</p>
 advantage that grows with its own frequency. The model shows when such a gene
 spreads and how exchange among demes carries it from one deme to the
 others.</p>
-)";
 
-const char* const kUse = R"(
+<h2><a name="use"></a>Using the program</h2>
 <ol>
 <li>Type the number of demes and leave the field (Tab or a click elsewhere):
 the fields of the demes in use, and with more than one deme the f field, turn
@@ -47,9 +50,8 @@ ends.</li>
 </ol>
 <p>The results stay on screen until the next run or until the focus next
 leaves an entry field, which clears them.</p>
-)";
 
-const char* const kModel = R"(
+<h2><a name="model"></a>The model</h2>
 <p>Symbols, as the window names them: N is the number of demes, G the number
 of generations, g the current generation. C<sub>d</sub> is the frequency of C
 in deme d (d = 1 to N) and C'<sub>d</sub> = 1 &minus; C<sub>d</sub> that of C'.
@@ -98,16 +100,8 @@ and 1 &minus; m as the C' frequency.</p>
 plots. The first line of each table is generation 1, the frequencies after
 one round of selection and diffusion: the starting frequencies show only as
 the starting points of the curves, at the left edge of the plots.</p>
-)";
 
-const char* const kCheck = R"(
-<h3><a name="check"></a>The range check</h3>
-<p>Whenever the focus leaves an entry field (Tab, Shift+Tab, a click on another
-control, or <b>Start simulation</b>, which takes the focus), every field is
-checked, whether or not its text changed:</p>
-<ul>
-<li>spaces around a number are removed, and a decimal comma becomes a point
-(0,75 becomes 0.75; ,5 and .5 become 0.5);</li>
+<!-- fields -->
 <li>a value outside its range is silently replaced by the bound it crossed,
 written with a point: S' 0.25 becomes 0.2, a deme frequency of 1.5 becomes 1
 and one of &minus;0.2 becomes 0; a value equal to a bound stays as typed;</li>
@@ -125,9 +119,8 @@ plot and table are in use only with more than one deme;</li>
 whole number, a half going to the even number: 2.5 demes are 2 and 2.6 are 3,
 both for the deme fields in use and for the run, so that a run of 2.6 demes
 asks for the third deme's frequency.</p>
-)";
 
-const char* const kMessages = R"(
+<h2><a name="messages"></a>Messages</h2>
 <p>A run checks first that every field it needs holds text, in field order,
 and reports only the first that does not; the outputs stay cleared and no
 entry changes:</p>
@@ -139,9 +132,17 @@ use is empty.</li>
 </ul>
 <p>A run itself never fails: within the ranges every frequency stays between
 0 and 1.</p>
-)";
 
-const char* const kWindowShows = R"(
+<h2><a name="examples"></a>The example sets</h2>
+<p>Type the set's number into the example field and leave it: the set's values
+are written into the fields (all ten deme fields included) and checked, and the
+outputs are cleared. The example field keeps the number. With one deme the
+check empties the f field, which the run then does not use (&ndash;).</p>
+<table border="1" cellspacing="0" cellpadding="4">
+<tr><th>Set</th><th>Demes</th><th>Deme 1</th><th>Demes 2 to 10</th><th>f</th><th>S'</th><th>ML[C]</th><th>S</th><th>Generations</th></tr>
+<!-- examples -->
+
+<h2><a name="outputs"></a>What the window shows</h2>
 <ul>
 <li><b>The plots.</b> &ldquo;In deme 1&rdquo; (top) and &ldquo;In all
 demes&rdquo; (bottom, grey and unused with one deme) draw the frequency of C,
@@ -163,7 +164,7 @@ cyan.</li>
 )";
 
 // What each example set shows, by set number.
-constexpr std::array<const char*, 6> kExampleStories = {
+const std::vector<std::string_view> kExampleStories = {
     "C is common in deme 1 and absent from deme 2. Diffusion carries it into deme 2; deme 1 dips at first, "
     "then C rises in both and nears fixation by generation 500.",
     "C is present only in deme 1 of ten, with strong diffusion: it is diluted at once to a mean just above "
@@ -178,60 +179,38 @@ constexpr std::array<const char*, 6> kExampleStories = {
     "and 6 together show the threshold.",
 };
 
-std::string ExamplesSection()
+// A set's cells: demes, deme 1, the other demes, f (none with one deme,
+// which runs without diffusion, whatever the set writes), S', ML[C], S and
+// the generations.
+std::vector<std::string> ExampleCells(const EntryState& set)
 {
-    std::string html = R"(
-<p>Type the set's number into the example field and leave it: the set's values
-are written into the fields (all ten deme fields included) and checked, and the
-outputs are cleared. The example field keeps the number. With one deme the
-check empties the f field, which the run then does not use (&ndash;).</p>
-<table border="1" cellspacing="0" cellpadding="4">
-<tr><th>Set</th><th>Demes</th><th>Deme 1</th><th>Demes 2 to 10</th><th>f</th><th>S'</th><th>ML[C]</th><th>S</th><th>Generations</th></tr>
-)";
-    for (std::int16_t n = 1; n <= Program().exampleSets; ++n) {
-        const EntryState set = Program().example(n, '.');
-        const auto cell = [&](std::int16_t index) { return "<td>" + set.texts[static_cast<std::size_t>(index)] + "</td>"; };
-        html += "<tr><td>Set " + std::to_string(n) + "</td>";
-        html += cell(field::DemeCount) + cell(field::FirstDeme) + cell(field::FirstDeme + 1);
-        // One deme runs without diffusion, whatever the set writes for f.
-        html += std::string(set.texts[field::DemeCount] == "1" ? "<td>&ndash;</td>" : cell(field::DiffusionRate));
-        html += cell(field::SPrime) + cell(field::MLC) + cell(field::SValue) + cell(field::GenerationCount);
-        html += "</tr>\n";
-    }
-    html += "</table>\n";
-    for (std::size_t n = 0; n < kExampleStories.size(); ++n) {
-        html += "<p><b>Set " + std::to_string(n + 1) + ".</b> ";
-        html += kExampleStories[n];
-        html += "</p>\n";
-    }
-    return html;
+    const auto text = [&](std::int16_t index) { return set.texts[static_cast<std::size_t>(index)]; };
+    return {text(field::DemeCount),
+            text(field::FirstDeme),
+            text(field::FirstDeme + 1),
+            text(field::DemeCount) == "1" ? std::string("&ndash;") : text(field::DiffusionRate),
+            text(field::SPrime),
+            text(field::MLC),
+            text(field::SValue),
+            text(field::GenerationCount)};
 }
+
+// The program's own rows of the keys table.
+const std::vector<std::pair<std::string, std::string>> kKeys = {
+        {"Tab, Shift+Tab",
+         "move through the window's focus order (the number of\ndemes, the deme fields, f, S', ML[C], S, the plots "
+         "and tables, End, Start simulation, the\nnumber of generations, the step counter, the example field); "
+         "disabled fields\nare passed over"},
+};
 
 } // namespace
 
 ProgramHelp Help()
 {
-    ProgramHelp help;
-    help.introduction = kIntroduction;
-    help.sections = {
-        {"use", "Using the program", "", kUse},
-        {"model", "The model",
-         ": <a href=\"#selection\">selection</a>,\n<a href=\"#diffusion\">diffusion</a>, <a href=\"#mean\">the mean "
-         "over all demes</a>",
-         kModel},
-        {"fields", "The entry fields", " and <a href=\"#check\">the range check</a>",
-         FieldsTable(Program(), "") + kCheck},
-        {"messages", "Messages", "", kMessages},
-        {"examples", "The example sets", "", ExamplesSection()},
-        {"outputs", "What the window shows", "", kWindowShows},
-    };
-    help.keys = {
-        {"Tab, Shift+Tab",
-         "move through the window's focus order (the number of\ndemes, the deme fields, f, S', ML[C], S, the plots "
-         "and tables, End, Start simulation, the\nnumber of generations, the step counter, the example field); "
-         "disabled fields\nare passed over"},
-    };
-    return help;
+    return {kHelp,
+            {{"<!-- fields -->", FieldsTable(Program(), "")},
+             {"<!-- examples -->", ExampleRows(Program(), ExampleCells, kExampleStories)}},
+            kKeys};
 }
 
 } // namespace diffusion

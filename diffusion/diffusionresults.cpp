@@ -22,18 +22,12 @@ void DiffusionResults::DrawKept()
 {
     for (int output = 0; output < kOutputs; ++output) {
         forms::PictureBox* plot = plots_[static_cast<std::size_t>(output)];
-        if (!plot)
-            continue;
-        const float w = plot->ScaleWidth();
-        const float h = plot->ScaleHeight();
-        std::vector<forms::LayerCurve> curves;
-        const std::int16_t scale = Scale();
-        for (const KeptRun& kept : KeptList()) {
-            const RunRecord& run = *kept.record;
-            if (!run.Holds(output) || scale <= 0)
-                continue;
-            // At the current scale: a longer run is cut at the right edge.
-            forms::LayerCurve curve{{}, plot->ForeColor(), std::to_string(kept.number)};
+        LayerKept(plot, [&](const RunRecord& run, const std::string& label, float w, float h) {
+            std::vector<forms::LayerCurve> curves;
+            if (!run.Holds(output))
+                return curves;
+            const std::int16_t scale = Scale();
+            forms::LayerCurve curve{{}, plot->ForeColor(), label};
             const auto& generations = run.Generations(output);
             const std::size_t shown = std::min(generations.size(), static_cast<std::size_t>(scale));
             curve.points.reserve(shown + 1);
@@ -41,8 +35,8 @@ void DiffusionResults::DrawKept()
             for (std::size_t i = 0; i < shown; ++i)
                 curve.points.emplace_back(PlotX(generations[i].generation, w, scale), PlotY(h, generations[i].c));
             curves.push_back(std::move(curve));
-        }
-        plot->SetLayer(std::move(curves));
+            return curves;
+        });
     }
 }
 

@@ -12,6 +12,10 @@ namespace diffusion {
 
 namespace {
 
+// The message of a run when a needed field is empty; "value are" is the
+// program's own.
+constexpr std::string_view kValueNeeded = "One or more value are needed!";
+
 struct ExampleValues {
     int demes;
     double deme1;
@@ -55,23 +59,9 @@ EntryState ExampleEntries(std::int16_t n, char decimalSeparator)
     return state;
 }
 
-constexpr std::string_view kValueNeeded = "One or more value are needed!";
-
 ProgramEntries MakeProgram()
 {
     ProgramEntries p;
-    p.name = "QUORDA";
-    p.command = "quorda";
-    p.caption = "Diffusion of C gene simulation";
-    p.summary = "Diffusion of C gene simulation: selection and diffusion of a gene among demes.";
-    p.stepName = "Generation";
-    p.stepWord = "generation";
-    p.stepSymbol = "g";
-    p.examplePrompt = "Select and set example values (examples from 1 to 6)";
-    p.fieldCount = field::Count;
-    p.exampleField = field::ExampleNumber;
-    p.stepField = field::StepCounter;
-    p.exampleSets = static_cast<std::int16_t>(kExamples.size());
     p.numbers = {
         {.field = field::DemeCount, .name = "DemeCount", .label = "demes", .option = "demes", .valueName = "N",
          .meaning = "Number of demes", .prompt = "Number of demes? [from 1 to 10]", .symbol = "N",
@@ -124,7 +114,12 @@ ProgramEntries MakeProgram()
     };
     p.series = {"C frequency", "C' frequency"};
     p.outputs = {{"In deme 1", "Deme 1 ", "quorda-deme-1"}, {"In all demes", "Mean ", "quorda-all-demes"}};
-    p.example = ExampleEntries;
+    p.fields = {field::Count, field::ExampleNumber, field::StepCounter};
+    p.step = {"Generation", "generation", "g"};
+    p.examples = {static_cast<std::int16_t>(kExamples.size()), ExampleEntries};
+    p.name = "QUORDA";
+    p.caption = "Diffusion of C gene simulation";
+    p.summary = "Diffusion of C gene simulation: selection and diffusion of a gene among demes.";
     p.inUse = [](const EntryState& state, std::int16_t index) {
         return FieldInUse(index, DemesInUse(state.texts.at(field::DemeCount)));
     };

@@ -10,17 +10,21 @@
 namespace diffusion {
 
 namespace field {
-constexpr std::int16_t DemeCount = 0;
-constexpr std::int16_t FirstDeme = 1; // InitialCFrequency of deme d is field d
-constexpr std::int16_t LastDeme = 10;
-constexpr std::int16_t DiffusionRate = 11;
-constexpr std::int16_t SPrime = 12;
-constexpr std::int16_t MLC = 13;
-constexpr std::int16_t SValue = 14;
-constexpr std::int16_t GenerationCount = 15;
-constexpr std::int16_t ExampleNumber = 16;
-constexpr std::int16_t StepCounter = 17;
-constexpr std::int16_t Count = 18;
+// The C frequency of deme d is field d; DemeCount to GenerationCount hold
+// the model's entries.
+enum : std::int16_t {
+    DemeCount,
+    FirstDeme,
+    LastDeme = 10,
+    DiffusionRate,
+    SPrime,
+    MLC,
+    SValue,
+    GenerationCount,
+    ExampleNumber,
+    StepCounter,
+    Count
+};
 } // namespace field
 
 // The outputs: deme 1, and the mean over all demes.

@@ -40,22 +40,18 @@ EntryState EntriesOf(const FieldTexts& texts)
 
 std::variant<RunInputs, std::string> ReadInputs(const EntryState& state)
 {
-    auto read = ReadValues(Program(), state);
-    if (auto* message = std::get_if<std::string>(&read))
-        return std::move(*message);
-    const auto& values = std::get<std::vector<double>>(read);
-    const auto value = [&](std::int16_t index) { return values[static_cast<std::size_t>(index)]; };
-    RunInputs inputs;
-    inputs.demes = static_cast<std::int16_t>(value(field::DemeCount));
-    for (std::int16_t d = 1; d <= inputs.demes; ++d)
-        inputs.starting[static_cast<std::size_t>(d)] = value(d);
-    inputs.f = value(field::DiffusionRate);
-    inputs.selection.SPrime = value(field::SPrime);
-    inputs.selection.MLC = value(field::MLC);
-    inputs.selection.S = value(field::SValue);
-    inputs.generations = static_cast<std::int16_t>(value(field::GenerationCount));
-    std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
-    return inputs;
+    return ReadInputsWith<RunInputs>(Program(), state, [&](RunInputs& inputs, const std::vector<double>& values) {
+        const auto value = [&](std::int16_t index) { return values[static_cast<std::size_t>(index)]; };
+        inputs.demes = static_cast<std::int16_t>(value(field::DemeCount));
+        for (std::int16_t d = 1; d <= inputs.demes; ++d)
+            inputs.starting[static_cast<std::size_t>(d)] = value(d);
+        inputs.f = value(field::DiffusionRate);
+        inputs.selection.SPrime = value(field::SPrime);
+        inputs.selection.MLC = value(field::MLC);
+        inputs.selection.S = value(field::SValue);
+        inputs.generations = static_cast<std::int16_t>(value(field::GenerationCount));
+        std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
+    });
 }
 
 std::variant<RunInputs, std::string> ReadInputs(const FieldTexts& texts)

@@ -66,7 +66,7 @@ std::string RunDataText(const RunRecord& record, int output, const KeptRunList& 
         if (run.record->Holds(output))
             kepts.emplace_back(run.number, DataOf(*run.record, output));
     }
-    return CopiedData(Program().name, Program().stepName, std::move(current), std::move(kepts));
+    return CopiedData(Program().name, Program().step.column, std::move(current), std::move(kepts));
 }
 
 std::string TableText(const RunRecord& record)
@@ -77,7 +77,7 @@ std::string TableText(const RunRecord& record)
             sets.push_back(ColumnsOf(record, output, std::string(Program().outputs[static_cast<std::size_t>(output)].prefix)));
     }
     return "# " + std::string(Program().name) + ": " + JoinParameters(ParameterItems(record.Inputs())) + "\n" +
-        MergedTable(Program().stepName, sets);
+        MergedTable(Program().step.column, sets);
 }
 
 ProgramCommands Commands()

@@ -117,7 +117,7 @@ void LifeTableForm::BuildEntryPanel()
     }
 
     forms::Label* examplePrompt =
-        AddLabel(label::ExamplePrompt, tr(lifetable::Program().examplePrompt.data()), 120, 7560, 4065, 375);
+        AddLabel(label::ExamplePrompt, tr(lifetable::Program().ExamplePrompt().c_str()), 120, 7560, 4065, 375);
     examplePrompt->SetForeColor(forms::palette::kExamplePrompt);
     forms::EntryField* example = AddField(kExampleNumberIndex, 4800, 7560, 315, 285);
     example->SetBackColor(forms::palette::kExampleNumber);

@@ -24,15 +24,14 @@ namespace lifetable {
 // Labels that the code addresses beyond building them, by their index in the
 // control array lab.
 namespace label {
-constexpr std::int16_t TimeUnitPrompt = 5;
-constexpr std::int16_t ExamplePrompt = 7;
-constexpr std::int16_t SurvivorsTop = 30;
-constexpr std::int16_t SurvivorsTitle = 31;
-constexpr std::int16_t SurvivorsFoot = 32;
-constexpr std::int16_t TimeStart = 33;
-constexpr std::int16_t TimeUnit = 34;
-constexpr std::int16_t TimeEnd = 35; // the simulation length under the plot
-constexpr std::int16_t Count = 36;   // 0 to 5, 7 and 30 to 35 exist
+// The prompts of the time units and the example field; beside the plot the
+// survivors axis (its top, title and foot), under it the time axis (its
+// start, the time unit and the end, which shows the length).
+enum : std::int16_t {
+    TimeUnitPrompt = 5, ExamplePrompt = 7,
+    SurvivorsTop = 30, SurvivorsTitle, SurvivorsFoot, TimeStart, TimeUnit, TimeEnd,
+    Count // 0 to 5, 7 and 30 to 35 exist
+};
 } // namespace label
 
 class LifeTableForm : public forms::EntryForm {

@@ -103,21 +103,15 @@ private:
 
 std::optional<std::string> LifeTableForm::RunEntries(const EntryState& state)
 {
-    auto read = ReadInputs(state);
-    if (auto* message = std::get_if<std::string>(&read))
-        return std::move(*message);
-    const RunInputs& inputs = std::get<RunInputs>(read);
-    results_.RunStarting(inputs.values.simulationLength);
-
-    dispTxt_->SetText(TableHeader());
-    dispTxt_->Refresh();
-
-    RunView view(*this, inputs);
-    results_.SetCurrent(Run(inputs, view));
-
-    if (inputs.curves[0])
-        DrawOnePercentMark(inputs.values);
-    return std::nullopt;
+    return RunRead(ReadInputs(state), [this](const RunInputs& inputs) {
+        results_.RunStarting(inputs.values.simulationLength);
+        dispTxt_->SetText(TableHeader());
+        dispTxt_->Refresh();
+        RunView view(*this, inputs);
+        results_.SetCurrent(Run(inputs, view));
+        if (inputs.curves[0])
+            DrawOnePercentMark(inputs.values);
+    });
 }
 
 void LifeTableForm::DrawOnePercentMark(const Parameters& parameters)

@@ -9,15 +9,19 @@
 #include "helptext.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lifetable {
 
 namespace {
 
-const char* const kIntroduction = R"(
+// The program's own sections, as the help reads them; the window adds the
+// numbers, the contents and the sections on the menus, keys and command line.
+const char* const kHelp = R"(
+
 <p><b>BRISEL</b> (&ldquo;BRISEL simulation&rdquo;) is a teaching and research
 tool for students and researchers of population biology. It computes life
 tables over 5 to 1000 units of time, for a population with a constant
@@ -36,9 +40,8 @@ tabulates them, and marks the time at which the survivors in the wild fall to
 <li><b>Curve 3</b> (green): survivors in captivity, with the effect of t genes;</li>
 <li><b>Curve 4</b> (brown): the mortality rate due to t genes.</li>
 </ul>
-)";
 
-const char* const kUse = R"(
+<h2><a name="use"></a>Using the program</h2>
 <ol>
 <li>Type the five parameters, or type an example number from 1 to 6 into the
 orange-labelled example field and leave it (Tab or a click elsewhere): the set
@@ -52,9 +55,8 @@ the step counter, draws the ticked curves and fills the table.</li>
 <p>The results stay on screen until the next run or until the focus next
 leaves an entry field, which clears them. Choosing a time unit or ticking a
 curve clears nothing; the boxes take effect at the next run.</p>
-)";
 
-const char* const kModel = R"(
+<h2><a name="model"></a>The model</h2>
 <p>Symbols: m<sub>w</sub> is the <a href="#field-wild">extrinsic mortality in
 the wild</a> and m<sub>c</sub> <a href="#field-captive">in captivity</a>, both
 per unit of time; n is the <a href="#field-tgenes">number of t genes</a> (rounded
@@ -101,16 +103,8 @@ the time</p>
 continuous, falls to 0.01: 43.7 units of time for m<sub>w</sub> = 0.1. When
 t<sub>1%</sub> is later than L the mark lies beyond the right edge and is not
 seen.</p>
-)";
 
-const char* const kCheck = R"(
-<h3><a name="check"></a>The range check</h3>
-<p>Whenever the focus leaves an entry field (Tab, Shift+Tab, a click on another
-control, or <b>Start simulation</b>, which takes the focus), every field is
-checked, whether or not its text changed:</p>
-<ul>
-<li>spaces around a number are removed, and a decimal comma becomes a point
-(0,3 becomes 0.3; ,5 and .5 become 0.5);</li>
+<!-- fields -->
 <li>a value outside its range is silently replaced by the bound it crossed,
 written with a point: a wild mortality of 0.9 becomes 0.8, a mutation rate of
 0.001 becomes 0.0001, &minus;3 t genes become 0; a value equal to a bound stays
@@ -126,9 +120,8 @@ the captive mortality and the number of t genes, where it counts as 0;</li>
 <p>No message is shown for any of this. Counts are rounded to the nearest
 whole number when a run reads them, a half going to the even number: 2.5 t
 genes count as 2, 3.5 as 4.</p>
-)";
 
-const char* const kMessages = R"(
+<h2><a name="messages"></a>Messages</h2>
 <ul>
 <li>&ldquo;Warning: mortality in the wild = mortality in captivity!&rdquo;:
 both mortality fields hold the same text, character for character (0.1 and
@@ -139,9 +132,17 @@ changed.</li>
 </ul>
 <p>A run itself never fails: within the ranges no value turns negative or
 leaves the plot's scale.</p>
-)";
 
-const char* const kWindowShows = R"(
+<h2><a name="examples"></a>The example sets</h2>
+<p>Type the set's number into the example field and leave it: the set's values
+are written into the five fields and checked, its time unit is selected, its
+curves are ticked, and the outputs are cleared. The example field keeps the
+number until one of the five parameter fields is left.</p>
+<table border="1" cellspacing="0" cellpadding="4">
+<tr><th>Set</th><th>Wild mortality</th><th>Captive mortality</th><th>t genes</th><th>Mutation rate</th><th>Length</th><th>Time unit</th><th>Curves</th></tr>
+<!-- examples -->
+
+<h2><a name="outputs"></a>What the window shows</h2>
 <ul>
 <li><b>The plot</b> draws the ticked curves in their colours, from 1 at the
 top to 0 at the bottom (&ldquo;Survivors&rdquo;, read downwards beside the
@@ -174,7 +175,7 @@ std::string ChoiceRows()
 }
 
 // What each example set shows, by set number.
-constexpr std::array<const char*, 6> kExampleStories = {
+const std::vector<std::string_view> kExampleStories = {
     "As the wild cohort thins, the t-gene mortality rises from 0.0002 to about 0.32 by time 70; Curve 2 "
     "falls below Curve 1, and in captivity (Curve 3) many survive into the ages at which t genes kill. "
     "Survivors in the wild reach 1% at 43.7.",
@@ -189,69 +190,39 @@ constexpr std::array<const char*, 6> kExampleStories = {
     "the life tables, where t genes hardly show yet; the 1% mark, at 58, lies beyond the plot.",
 };
 
-std::string ExamplesSection()
+// A set's cells: the five parameters, the time unit and the curves ticked.
+std::vector<std::string> ExampleCells(const EntryState& set)
 {
-    std::string html = R"(
-<p>Type the set's number into the example field and leave it: the set's values
-are written into the five fields and checked, its time unit is selected, its
-curves are ticked, and the outputs are cleared. The example field keeps the
-number until one of the five parameter fields is left.</p>
-<table border="1" cellspacing="0" cellpadding="4">
-<tr><th>Set</th><th>Wild mortality</th><th>Captive mortality</th><th>t genes</th><th>Mutation rate</th><th>Length</th><th>Time unit</th><th>Curves</th></tr>
-)";
-    for (std::int16_t n = 1; n <= Program().exampleSets; ++n) {
-        const EntryState set = Program().example(n, '.');
-        html += "<tr><td>Set " + std::to_string(n) + "</td>";
-        for (std::size_t i = 0; i < kParameterCount; ++i)
-            html += "<td>" + set.texts[i] + "</td>";
-        const std::vector<bool>& units = set.choices[choice::TimeUnit];
-        const auto unit = static_cast<std::int16_t>(std::find(units.begin(), units.end(), true) - units.begin());
-        html += "<td>" + std::string(TimeUnitWord(unit).value_or("")) + "</td><td>";
-        std::string curves;
-        const std::vector<bool>& ticked = set.choices[choice::Curves];
-        for (std::size_t c = 0; c < ticked.size(); ++c) {
-            if (!ticked[c])
-                continue;
-            if (!curves.empty())
-                curves += ", ";
-            curves += std::to_string(c + 1);
-        }
-        html += (curves == "1, 2, 3, 4" ? std::string("all four") : curves) + "</td></tr>\n";
+    std::vector<std::string> cells(set.texts.begin(), set.texts.begin() + kParameterCount);
+    const std::vector<bool>& units = set.choices[choice::TimeUnit];
+    const auto unit = static_cast<std::int16_t>(std::find(units.begin(), units.end(), true) - units.begin());
+    cells.emplace_back(TimeUnitWord(unit).value_or(""));
+    std::string curves;
+    const std::vector<bool>& ticked = set.choices[choice::Curves];
+    for (std::size_t c = 0; c < ticked.size(); ++c) {
+        if (ticked[c])
+            curves += (curves.empty() ? "" : ", ") + std::to_string(c + 1);
     }
-    html += "</table>\n";
-    for (std::size_t n = 0; n < kExampleStories.size(); ++n) {
-        html += "<p><b>Set " + std::to_string(n + 1) + ".</b> ";
-        html += kExampleStories[n];
-        html += "</p>\n";
-    }
-    return html;
+    cells.push_back(curves == "1, 2, 3, 4" ? std::string("all four") : curves);
+    return cells;
 }
+
+// The program's own rows of the keys table.
+const std::vector<std::pair<std::string, std::string>> kKeys = {
+        {"Tab, Shift+Tab", "move through the window's focus order; of the\ntime-unit options only the selected one "
+                           "is a stop"},
+        {"arrow keys", "move among the time-unit options"},
+        {"Space", "ticks or clears the curve box that has the focus"},
+};
 
 } // namespace
 
 ProgramHelp Help()
 {
-    ProgramHelp help;
-    help.introduction = kIntroduction;
-    help.sections = {
-        {"use", "Using the program", "", kUse},
-        {"model", "The model",
-         ": <a href=\"#curve1\">Curve 1</a>,\n<a href=\"#curve2\">Curve 2</a>, <a href=\"#curve3\">Curve 3</a>,\n"
-         "<a href=\"#curve4\">Curve 4</a>, <a href=\"#mark\">the 1% mark</a>",
-         kModel},
-        {"fields", "The entry fields", " and <a href=\"#check\">the range check</a>",
-         FieldsTable(Program(), ChoiceRows()) + kCheck},
-        {"messages", "Messages", "", kMessages},
-        {"examples", "The example sets", "", ExamplesSection()},
-        {"outputs", "What the window shows", "", kWindowShows},
-    };
-    help.keys = {
-        {"Tab, Shift+Tab", "move through the window's focus order; of the\ntime-unit options only the selected one "
-                           "is a stop"},
-        {"arrow keys", "move among the time-unit options"},
-        {"Space", "ticks or clears the curve box that has the focus"},
-    };
-    return help;
+    return {kHelp,
+            {{"<!-- fields -->", FieldsTable(Program(), ChoiceRows())},
+             {"<!-- examples -->", ExampleRows(Program(), ExampleCells, kExampleStories)}},
+            kKeys};
 }
 
 } // namespace lifetable

@@ -16,23 +16,15 @@ bool LifeTableResults::Holds(int output) const
 
 void LifeTableResults::DrawKept()
 {
-    if (!plot_)
-        return;
-    const float w = plot_->ScaleWidth();
-    const float h = plot_->ScaleHeight();
-    std::vector<forms::LayerCurve> curves;
-    const std::int16_t scale = Scale();
-    for (const KeptRun& kept : KeptList()) {
-        if (scale <= 0)
-            break;
-        const RunRecord& run = *kept.record;
+    LayerKept(plot_, [&](const RunRecord& run, const std::string& label, float w, float h) {
+        std::vector<forms::LayerCurve> curves;
+        const std::int16_t scale = Scale();
         const auto& steps = run.Steps();
-        // At the current scale: a longer run is cut at the right edge.
         const std::size_t shown = std::min(steps.size(), static_cast<std::size_t>(scale));
         for (int c = 0; c < kCurveCount; ++c) {
             if (!run.Curves()[static_cast<std::size_t>(c)])
                 continue;
-            forms::LayerCurve curve{{}, CurveColour(c), std::to_string(kept.number)};
+            forms::LayerCurve curve{{}, CurveColour(c), label};
             curve.points.reserve(shown + 1);
             // Curves 1 to 3 start at the value 1, Curve 4 (a rate) at 0.
             curve.points.emplace_back(0, c == 3 ? static_cast<double>(h) - 1 : 0.0);
@@ -41,8 +33,8 @@ void LifeTableResults::DrawKept()
                                           ValueY(steps[i].values[static_cast<std::size_t>(c)], h));
             curves.push_back(std::move(curve));
         }
-    }
-    plot_->SetLayer(std::move(curves));
+        return curves;
+    });
 }
 
 std::string LifeTableResults::DataText(int) const

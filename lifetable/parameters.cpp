@@ -12,6 +12,9 @@ namespace lifetable {
 
 namespace {
 
+// The message of a run when a needed field is empty.
+constexpr std::string_view kValuesNeeded = "One or more values are needed!";
+
 constexpr std::array<std::string_view, kTimeUnitCount> kTimeUnits = {"years", "months", "days", "hours",
                                                                      "undefined"};
 
@@ -57,23 +60,9 @@ EntryState ExampleEntries(std::int16_t n, char decimalSeparator)
     return state;
 }
 
-constexpr std::string_view kValuesNeeded = "One or more values are needed!";
-
 ProgramEntries MakeProgram()
 {
     ProgramEntries p;
-    p.name = "BRISEL";
-    p.command = "brisel";
-    p.caption = "BRISEL simulation";
-    p.summary = "BRISEL simulation: life tables in the wild and in captivity with t genes.";
-    p.stepName = "Time";
-    p.stepWord = "unit of time";
-    p.stepSymbol = "j";
-    p.examplePrompt = "Select and set example values (examples from 1 to 6)";
-    p.fieldCount = kFieldCount;
-    p.exampleField = kExampleNumberIndex;
-    p.stepField = kStepCounterIndex;
-    p.exampleSets = static_cast<std::int16_t>(kExamples.size());
     p.numbers = {
         {.field = 0, .name = "WildMortality", .label = "wild mortality", .option = "wild-mortality",
          .valueName = "X", .meaning = "Extrinsic mortality rate in the wild",
@@ -121,7 +110,12 @@ ProgramEntries MakeProgram()
     };
     p.series = {"Wild", "Wild with t genes", "Captive with t genes", "Mortality rate due to t genes"};
     p.outputs = {{"Survivor curves", "", "brisel"}};
-    p.example = ExampleEntries;
+    p.fields = {kFieldCount, kExampleNumberIndex, kStepCounterIndex};
+    p.step = {"Time", "unit of time", "j"};
+    p.examples = {static_cast<std::int16_t>(kExamples.size()), ExampleEntries};
+    p.name = "BRISEL";
+    p.caption = "BRISEL simulation";
+    p.summary = "BRISEL simulation: life tables in the wild and in captivity with t genes.";
     p.warning = [](const EntryState& state) {
         ParameterTexts texts;
         std::copy_n(state.texts.begin(), texts.size(), texts.begin());

@@ -28,22 +28,18 @@ EntryState EntriesOf(const ParameterTexts& texts, const CurveSwitches& curves, s
 
 std::variant<RunInputs, std::string> ReadInputs(const EntryState& state)
 {
-    auto read = ReadValues(Program(), state);
-    if (auto* message = std::get_if<std::string>(&read))
-        return std::move(*message);
-    const auto& values = std::get<std::vector<double>>(read);
-    RunInputs inputs;
-    inputs.values.wildMortality = values[0];
-    inputs.values.captiveMortality = values[1];
-    inputs.values.tGeneCount = static_cast<std::int16_t>(values[2]);
-    inputs.values.mutationRate = values[3];
-    inputs.values.simulationLength = static_cast<std::int16_t>(values[4]);
-    std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
-    const std::vector<bool>& curves = state.choices[choice::Curves];
-    std::copy(curves.begin(), curves.end(), inputs.curves.begin());
-    const std::vector<bool>& units = state.choices[choice::TimeUnit];
-    inputs.timeUnit = static_cast<std::int16_t>(std::find(units.begin(), units.end(), true) - units.begin());
-    return inputs;
+    return ReadInputsWith<RunInputs>(Program(), state, [&](RunInputs& inputs, const std::vector<double>& values) {
+        inputs.values.wildMortality = values[0];
+        inputs.values.captiveMortality = values[1];
+        inputs.values.tGeneCount = static_cast<std::int16_t>(values[2]);
+        inputs.values.mutationRate = values[3];
+        inputs.values.simulationLength = static_cast<std::int16_t>(values[4]);
+        std::copy_n(state.texts.begin(), inputs.texts.size(), inputs.texts.begin());
+        const std::vector<bool>& curves = state.choices[choice::Curves];
+        std::copy(curves.begin(), curves.end(), inputs.curves.begin());
+        const std::vector<bool>& units = state.choices[choice::TimeUnit];
+        inputs.timeUnit = static_cast<std::int16_t>(std::find(units.begin(), units.end(), true) - units.begin());
+    });
 }
 
 std::variant<RunInputs, std::string> ReadInputs(const ParameterTexts& texts, const CurveSwitches& curves,

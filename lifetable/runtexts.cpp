@@ -133,7 +133,7 @@ std::string RunDataText(const RunRecord& record, std::string_view unit, const Ke
         const std::string_view keptUnit = TimeUnitWord(run.record->Inputs().timeUnit).value_or(kUndefinedUnit);
         kepts.emplace_back(run.number, DataOf(*run.record, keptUnit));
     }
-    return CopiedData(Program().name, Program().stepName, std::move(current), std::move(kepts));
+    return CopiedData(Program().name, Program().step.column, std::move(current), std::move(kepts));
 }
 
 ProgramCommands Commands()

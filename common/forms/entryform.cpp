@@ -15,7 +15,7 @@ namespace forms {
 EntryForm::EntryForm(const ProgramEntries& program, int clientWidthTwips, int clientHeightTwips)
     : Form(tr(program.caption.data()), clientWidthTwips, clientHeightTwips)
     , program_(program)
-    , fields_(static_cast<std::size_t>(program.fieldCount), nullptr)
+    , fields_(static_cast<std::size_t>(program.fields.count), nullptr)
 {
 }
 
@@ -44,7 +44,7 @@ void EntryForm::SetProgramHelp(const ProgramHelp& help)
 
 EntryField* EntryForm::Field(std::int16_t index) const
 {
-    if (index < 0 || index >= program_.fieldCount)
+    if (index < 0 || index >= program_.fields.count)
         return nullptr;
     return fields_[static_cast<std::size_t>(index)];
 }
@@ -65,10 +65,10 @@ void EntryForm::LostFocus(std::int16_t index)
     EntryField* left = Field(index);
     left->SetText(FixDecimalText(left->Text()));
     CheckEntries();
-    EntryField* example = Field(program_.exampleField);
+    EntryField* example = Field(program_.fields.example);
     if (LeavingEmptiesExample(index))
         example->SetText("");
-    else if (index == program_.exampleField && !TrimText(example->Text()).empty())
+    else if (index == program_.fields.example && !TrimText(example->Text()).empty())
         LoadExample();
 }
 
@@ -94,14 +94,14 @@ void EntryForm::CheckRanges()
 
 void EntryForm::CheckExampleNumber()
 {
-    EntryField* example = Field(program_.exampleField);
+    EntryField* example = Field(program_.fields.example);
     example->SetText(UsableExampleNumber(example->Text()));
 }
 
 void EntryForm::ClearOutputs()
 {
     ForgetRun();
-    Field(program_.stepField)->SetText("");
+    Field(program_.fields.step)->SetText("");
     for (const ResultsOutput& output : outputs_) {
         output.plot->Cls();
         output.plot->SetCurrentX(0);
@@ -121,10 +121,10 @@ void EntryForm::ForgetRun()
 
 void EntryForm::LoadExample()
 {
-    const std::int16_t number = TextToCount(Field(program_.exampleField)->Text());
+    const std::int16_t number = TextToCount(Field(program_.fields.example)->Text());
     ResetChoices();
-    if (number >= 1 && number <= program_.exampleSets) {
-        const EntryState set = program_.example(number, DecimalSeparator());
+    if (number >= 1 && number <= program_.examples.count) {
+        const EntryState set = program_.examples.entries(number, DecimalSeparator());
         for (const NumberEntry& entry : program_.numbers) {
             for (std::int16_t index = entry.field; index < entry.field + entry.fields; ++index)
                 Field(index)->SetText(set.texts[static_cast<std::size_t>(index)]);

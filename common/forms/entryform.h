@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace forms {
@@ -67,6 +68,16 @@ protected:
     // The run of the entries, after the outputs are cleared; the message
     // when a value it needs is missing.
     virtual std::optional<std::string> RunEntries(const EntryState& state) = 0;
+
+    // For RunEntries: run(inputs) with the inputs read, or the message.
+    template <class Inputs, class RunWith>
+    static std::optional<std::string> RunRead(std::variant<Inputs, std::string> read, RunWith run)
+    {
+        if (auto* message = std::get_if<std::string>(&read))
+            return std::move(*message);
+        run(std::get<Inputs>(read));
+        return std::nullopt;
+    }
 
 private:
     void LostFocus(std::int16_t index);

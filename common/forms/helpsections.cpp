@@ -33,7 +33,7 @@ std::pair<QString, QString> ItemAndKey(const QAction* action)
 std::string ResultsBody(const ProgramEntries& program, const ResultsPresenter& presenter)
 {
     const bool several = program.outputs.size() > 1;
-    const std::string step(program.stepWord);
+    const std::string step(program.step.word);
     std::string html = "<p>";
     html += several ? "Right-click a plot" : "Right-click the plot";
     html += " (or press the Menu key or Shift+F10 while it has the\nfocus) for its menu; the underlined letter "
@@ -94,7 +94,7 @@ std::string KeysBody(const std::vector<std::pair<std::string, std::string>>& pro
 
 std::string CommandLineBody(const ProgramEntries& program)
 {
-    const std::string command(program.command);
+    const std::string command = program.Command();
     std::string html = "<p>";
     html += program.name;
     html += " also runs without a window: <code>" + command + " --table</code> with options\nprints a run's data "

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,26 @@ protected:
 
     std::int16_t Scale() const { return scale_; }
     std::vector<KeptRunOf<Record>> KeptList() const { return kept_.List(); }
+
+    // Sets plot's layer to every kept run's curves at Scale():
+    // curvesOf(run, label, w, h) gives one run's curves in a plot of inner
+    // size w by h, labelled by the run's number. A kept run is drawn at the
+    // current scale, so that a longer run is cut at the right edge.
+    template <class CurvesOf>
+    void LayerKept(PictureBox* plot, CurvesOf curvesOf) const
+    {
+        if (!plot)
+            return;
+        std::vector<LayerCurve> curves;
+        for (const KeptRunOf<Record>& kept : kept_.List()) {
+            if (scale_ <= 0)
+                break;
+            for (LayerCurve& curve : curvesOf(*kept.record, std::to_string(kept.number), plot->ScaleWidth(),
+                                              plot->ScaleHeight()))
+                curves.push_back(std::move(curve));
+        }
+        plot->SetLayer(std::move(curves));
+    }
 
     // The step under the inner x while no run is current: of steps 1 to
     // Scale(), the one whose x (xOf(step)) lies nearest; none when no kept

@@ -64,7 +64,7 @@ void ResultsPresenter::MakeActions(int output)
     o.copyData = MakeAction(tr("Copy &data"),
                             tr("copies the run as tab-separated text for a spreadsheet: a line with the run's "
                                "parameters, a header and one row per %1, exactly as the table shows them")
-                                .arg(tr(program_.stepWord.data())),
+                                .arg(tr(program_.step.word.data())),
                             [this, output] { CopyData(output); });
     o.saveGraph = MakeAction(SaveGraphAsText(), tr("saves the graph as SVG, PDF or PNG"),
                              [this, output] { SaveGraph(output); });

@@ -80,9 +80,11 @@ private slots:
     void minusZeroIsWrittenZero()
     {
         FieldTexts texts;
-        for (const auto& [index, text] : {std::pair{field::DemeCount, "2"}, {std::int16_t(1), "-0"}, {std::int16_t(2), "-0.0"},
-                                          {field::DiffusionRate, "-0"}, {field::SPrime, "0.01"}, {field::MLC, "0.9"},
-                                          {field::SValue, "0.3"}, {field::GenerationCount, "100"}})
+        using Entry = std::pair<std::int16_t, const char*>;
+        for (const auto& [index, text] : {Entry{field::DemeCount, "2"}, Entry{1, "-0"}, Entry{2, "-0.0"},
+                                          Entry{field::DiffusionRate, "-0"}, Entry{field::SPrime, "0.01"},
+                                          Entry{field::MLC, "0.9"}, Entry{field::SValue, "0.3"},
+                                          Entry{field::GenerationCount, "100"}})
             texts[static_cast<std::size_t>(index)] = text;
         QCOMPARE(JoinParameters(ParameterItems(std::get<RunInputs>(ReadInputs(texts)))),
                  std::string("demes 2, start 0, 0, f 0, S' 0.01, ML[C] 0.9, S 0.3, generations 100"));
