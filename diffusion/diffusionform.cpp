@@ -202,7 +202,7 @@ void DiffusionForm::BuildPlots()
         pictBox_[k] = plot;
         const auto lab = [this](std::int16_t index) -> forms::Label*& { return lab_[static_cast<std::size_t>(index)]; };
         lab(at.labels[0]) = MakeAxisLabel(this, QStringLiteral("1"), {4800, at.top, 135, 255}, at.topCentred);
-        lab(at.labels[1]) = MakeAxisLabel(this, QString::fromLatin1(kAxisTitle), {4800, at.titleTop, 135, at.titleHeight}, false);
+        lab(at.labels[1]) = MakeAxisLabel(this, tr(kAxisTitle), {4800, at.titleTop, 135, at.titleHeight}, false);
         lab(at.labels[1])->setAccessibleName(tr(kAxisTitleWords));
         lab(at.labels[2]) = MakeAxisLabel(this, QStringLiteral("0"), {4800, at.footTop, 135, 255}, true);
         lab(at.labels[3]) = MakeAxisLabel(this, QStringLiteral("0"), {5040, at.underTop, 135, 255}, true);

@@ -39,7 +39,7 @@ void CheckedDevice::Fail()
     reason_ = target_.errorString();
     // A target that failed without saying why still must not read as fine.
     if (reason_.isEmpty() || reason_ == QCoreApplication::translate("QIODevice", "Unknown error"))
-        reason_ = QStringLiteral("The file could not be written.");
+        reason_ = QCoreApplication::translate("forms::CheckedDevice", "The file could not be written.");
     setErrorString(reason_);
 }
 

@@ -5,6 +5,7 @@
 #include "checkeddevice.h"
 #include "form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -12,7 +13,7 @@ namespace forms {
 
 QString SaveFailedText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not save %1:\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("forms::SaveFile", "Could not save %1:\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool SaveFile(Form& form, const QString& path, const FileWriter& write)
@@ -28,7 +29,8 @@ bool SaveFile(Form& form, const QString& path, const FileWriter& write)
     const bool made = write(device);
     if (device.Failed() || !made) {
         // A document that could not be drawn has no reason of the system's.
-        const QString reason = device.Failed() ? device.Reason() : QStringLiteral("The document could not be made.");
+        const QString reason = device.Failed() ? device.Reason()
+                                               : QCoreApplication::translate("forms::SaveFile", "The document could not be made.");
         file.cancelWriting();
         form.ShowError(SaveFailedText(path, reason));
         return false;

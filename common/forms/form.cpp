@@ -45,7 +45,7 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
     setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
     // A shortcut of the window, not a key handler of its controls: F1 works
     // in every field, table, plot and button alike.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    auto* helpKey = new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
     helpKey->setContext(Qt::WindowShortcut);
     QObject::connect(helpKey, &QShortcut::activated, this, [this] { ShowHelp(); });
 }
@@ -76,7 +76,7 @@ void Form::ShowMessage(const std::string& text)
         messageSink_(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), tr(text.c_str()),
                     QMessageBox::Ok, this);
     box.exec();
 }
@@ -140,7 +140,7 @@ std::optional<QString> Form::SaveFileNameDialog(const QString& caption, const QS
 
 bool Form::AskReplace(const QString& path)
 {
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+    const QString question = tr("%1 already exists.\nDo you want to replace it?")
                                  .arg(QDir::toNativeSeparators(path));
     if (questionSeam_)
         return questionSeam_(question);

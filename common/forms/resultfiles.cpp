@@ -6,12 +6,18 @@
 #include "form.h"
 #include "forms/export/graphprint.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 
 namespace forms {
 
 namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("forms::ResultFiles", text);
+}
 
 // The dialog, then the format that the chosen name and filter select. The
 // question before a file is replaced comes once the name is complete, its
@@ -40,23 +46,23 @@ std::optional<std::pair<const Format*, QString>> AskFile(Form& form, const QStri
 
 QString SaveGraphAsText()
 {
-    return QStringLiteral("&Save graph as\u2026");
+    return Tr("&Save graph as\u2026");
 }
 
 QString SaveDataAsText()
 {
-    return QStringLiteral("Save data &as\u2026");
+    return Tr("Save data &as\u2026");
 }
 
 QString PrintGraphText()
 {
-    return QStringLiteral("&Print graph\u2026");
+    return Tr("&Print graph\u2026");
 }
 
 bool SaveGraphAs(Form& form, const GraphPicture& picture, const QString& suggestedName)
 {
     const auto formats = GraphFormats();
-    const auto file = AskFile(form, QStringLiteral("Save graph as"), formats, suggestedName);
+    const auto file = AskFile(form, Tr("Save graph as"), formats, suggestedName);
     return file
         && SaveFile(form, file->second, [&](QIODevice& device) { return file->first->Write(device, picture); });
 }
@@ -64,7 +70,7 @@ bool SaveGraphAs(Form& form, const GraphPicture& picture, const QString& suggest
 bool SaveDataAs(Form& form, const std::string& copiedData, const QString& suggestedName)
 {
     const auto formats = DataFormats();
-    const auto file = AskFile(form, QStringLiteral("Save data as"), formats, suggestedName);
+    const auto file = AskFile(form, Tr("Save data as"), formats, suggestedName);
     return file
         && SaveFile(form, file->second, [&](QIODevice& device) { return file->first->Write(device, copiedData); });
 }
@@ -84,7 +90,7 @@ bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& cap
     }
     if (PrintGraph(printer, printer.resolution(), picture, captionLine))
         return true;
-    form.ShowError(QStringLiteral("Could not print the graph."));
+    form.ShowError(Tr("Could not print the graph."));
     return false;
 }
 

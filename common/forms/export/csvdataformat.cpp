@@ -42,7 +42,7 @@ void AppendRecord(std::string& csv, std::string_view line)
 } // namespace
 
 CsvDataFormat::CsvDataFormat()
-    : DataFormat(QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), {QStringLiteral("csv")})
+    : DataFormat(QStringLiteral("CSV"), FilterText("CSV (*.csv)"), {QStringLiteral("csv")})
 {
 }
 

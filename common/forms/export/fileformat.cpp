@@ -1,6 +1,8 @@
 // FileFormat and the choice of a format from a file name.
 #include "forms/export/fileformat.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 FileFormat::FileFormat(QString name, QString filter, QStringList extensions)
@@ -32,6 +34,11 @@ FormatChoice ChooseFormat(const QString& fileName, const std::vector<const FileF
             chosen = i;
     }
     return FormatChoice{chosen, fileName + QLatin1Char('.') + formats.at(chosen)->Extensions().constFirst()};
+}
+
+QString FilterText(const char* filter)
+{
+    return QCoreApplication::translate("forms::FileFormat", filter);
 }
 
 QStringList Filters(const std::vector<const FileFormat*>& formats)

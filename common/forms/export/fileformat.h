@@ -54,4 +54,7 @@ std::vector<const FileFormat*> FormatList(const std::vector<std::unique_ptr<Form
 
 QStringList Filters(const std::vector<const FileFormat*>& formats);
 
+// A filter's text as the dialog shows it, in the user's language.
+QString FilterText(const char* filter);
+
 } // namespace forms

@@ -18,7 +18,7 @@ constexpr int kDotsPerInch = 96;
 }
 
 PdfGraphFormat::PdfGraphFormat()
-    : GraphFormat(QStringLiteral("PDF"), QStringLiteral("PDF document (*.pdf)"), {QStringLiteral("pdf")})
+    : GraphFormat(QStringLiteral("PDF"), FilterText("PDF document (*.pdf)"), {QStringLiteral("pdf")})
 {
 }
 

@@ -11,7 +11,7 @@
 namespace forms {
 
 PngGraphFormat::PngGraphFormat()
-    : GraphFormat(QStringLiteral("PNG"), QStringLiteral("PNG image (*.png)"), {QStringLiteral("png")})
+    : GraphFormat(QStringLiteral("PNG"), FilterText("PNG image (*.png)"), {QStringLiteral("png")})
 {
 }
 

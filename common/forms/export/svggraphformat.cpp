@@ -11,7 +11,7 @@
 namespace forms {
 
 SvgGraphFormat::SvgGraphFormat()
-    : GraphFormat(QStringLiteral("SVG"), QStringLiteral("SVG image (*.svg)"), {QStringLiteral("svg")})
+    : GraphFormat(QStringLiteral("SVG"), FilterText("SVG image (*.svg)"), {QStringLiteral("svg")})
 {
 }
 

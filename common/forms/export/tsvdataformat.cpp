@@ -6,7 +6,7 @@
 namespace forms {
 
 TsvDataFormat::TsvDataFormat()
-    : DataFormat(QStringLiteral("Tab-separated text"), QStringLiteral("Tab-separated text (*.tsv *.txt)"),
+    : DataFormat(QStringLiteral("Tab-separated text"), FilterText("Tab-separated text (*.tsv *.txt)"),
                  {QStringLiteral("tsv"), QStringLiteral("txt")})
 {
 }
