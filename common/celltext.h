@@ -18,3 +18,11 @@ std::string SpokenValue(double value, int decimals);
 
 // A step or generation number right-aligned in the table's five columns.
 std::string StepColumn(std::int16_t step);
+
+// The same texts appended to out, with no text of their own in between:
+// a table is written straight into one buffer. A cell's text is the same
+// whatever the locale's separator, since the table brings it to a point.
+void AppendCell(std::string& out, double value);
+void AppendStepColumn(std::string& out, std::int16_t step);
+// The step's number alone, as the copied data's first column has it.
+void AppendStep(std::string& out, std::int16_t step);

@@ -64,8 +64,10 @@ bool ApplySingleEntries(const ProgramEntries& program, OptionReader& reader, Ent
     return true;
 }
 
-// A row of fields from one list: as many values as its fields in use.
-bool ApplyList(const ProgramEntries& program, const NumberEntry& entry, OptionReader& reader, EntryState& state)
+// A row of fields from one list: as many values as its fields in use, or
+// more where longer lists are taken.
+bool ApplyList(const ProgramEntries& program, const NumberEntry& entry, OptionReader& reader, EntryState& state,
+               bool longerLists)
 {
     const auto given = reader.Value(entry.option);
     if (!given)
@@ -78,8 +80,10 @@ bool ApplyList(const ProgramEntries& program, const NumberEntry& entry, OptionRe
     std::int16_t inUse = 0;
     for (std::int16_t field = entry.field; field < entry.field + entry.fields; ++field)
         inUse += program.InUse(state, field) ? 1 : 0;
-    const std::vector<std::string> items = SplitList(*given);
-    if (items.size() != static_cast<std::size_t>(inUse)) {
+    const std::vector<std::string> items = SplitValues(*given);
+    const bool fits = longerLists ? items.size() >= static_cast<std::size_t>(inUse)
+                                  : items.size() == static_cast<std::size_t>(inUse);
+    if (!fits) {
         reader.Fail(entry.option, std::to_string(items.size()) + (items.size() == 1 ? " value" : " values") +
                                       " given for " + std::to_string(inUse) + " " +
                                       std::string(inUse == 1 ? entry.item : entry.items));
@@ -97,7 +101,7 @@ bool ApplyList(const ProgramEntries& program, const NumberEntry& entry, OptionRe
 bool ApplySwitches(const ChoiceEntry& choice, const std::string& given, OptionReader& reader, std::vector<bool>& on)
 {
     std::vector<bool> chosen(choice.words.size(), false);
-    for (const std::string& item : SplitList(given)) {
+    for (const std::string& item : SplitValues(given)) {
         const std::string word = TrimValue(item);
         bool found = false;
         for (std::size_t i = 0; i < choice.words.size(); ++i) {
@@ -174,24 +178,26 @@ bool AllNeededGiven(const ProgramEntries& program, OptionReader& reader, const E
 
 } // namespace
 
-std::vector<OptionSpec> TableOptions(const ProgramEntries& program)
+bool OutputChoice::Has(std::string_view name) const
+{
+    return std::find(switches.begin(), switches.end(), name) != switches.end();
+}
+
+std::vector<OptionSpec> EntryOptions(const ProgramEntries& program)
 {
     std::vector<OptionSpec> options;
     options.push_back({std::string(option::Example), "N",
                        "Start from example set N (1 to " + std::to_string(program.examples.count) +
-                           "); the options below override its values.",
-                       {}, true});
+                           "); the options below override its values."});
     for (const NumberEntry& entry : program.numbers) {
         const std::string name(entry.option);
         options.push_back({name, std::string(entry.valueName),
                            std::string(entry.meaning) + ", " + RangeText(entry.range) + std::string(entry.rangeNote) +
                                ".",
-                           name.size() == 1 ? name : std::string(), true});
+                           name.size() == 1 ? name : std::string()});
     }
-    for (const ChoiceEntry& choice : program.choices) {
-        options.push_back(
-            {std::string(choice.option), std::string(choice.valueName), std::string(choice.meaning), {}, true});
-    }
+    for (const ChoiceEntry& choice : program.choices)
+        options.push_back({std::string(choice.option), std::string(choice.valueName), std::string(choice.meaning)});
     return options;
 }
 
@@ -200,8 +206,43 @@ std::vector<OptionSpec> GeneralOptions()
     return {
         {std::string(option::Help), "", "Print this summary of the options and exit.", "h"},
         {std::string(option::Version), "", "Print the program's name and version and exit.", "v"},
-        {std::string(option::Table), "", "Run without a window and write the run's data to standard output."},
     };
+}
+
+std::vector<OptionSpec> RunOptions(const ProgramCommands& program)
+{
+    const std::string table = "--" + std::string(option::Table);
+    const std::string either = table + " or --" + std::string(option::Summary);
+    std::vector<OptionSpec> options = {
+        {std::string(option::Table), "", "Run without a window and write the run's data to standard output."},
+        {std::string(option::Summary), "",
+         "Run without a window and write, under a header line, one line of the run's inputs and results "
+         "(columns below)."},
+        {std::string(option::Sweep), "NAME=FROM:TO:STEP",
+         "Run once for each value of the option NAME (without its dashes): FROM, FROM + STEP, ... up to TO, or "
+         "each of the values of NAME=A,B,C (or A;B;C). A second sweep of another option makes a grid.",
+         {}, either},
+        {std::string(option::Jobs), "N",
+         "Run a sweep's runs on N threads (one for each processor the program may use).", {}, either},
+        {std::string(option::Part), "K/N",
+         "Write only the K-th of N shares of a sweep's runs, with the whole sweep's header.", {}, either},
+    };
+    for (OptionSpec own : program.switches) {
+        own.needs = table;
+        options.push_back(std::move(own));
+    }
+    options.push_back({std::string(option::Start), "", "In the window: press Start simulation once it is open."});
+    return options;
+}
+
+std::vector<OptionSpec> AllOptions(const ProgramCommands& program)
+{
+    std::vector<OptionSpec> options = GeneralOptions();
+    for (std::vector<OptionSpec> more : {RunOptions(program), EntryOptions(*program.entries)}) {
+        for (OptionSpec& spec : more)
+            options.push_back(std::move(spec));
+    }
+    return options;
 }
 
 namespace {
@@ -246,34 +287,48 @@ void AppendWrapped(std::string& help, std::string_view text, std::size_t column,
 
 } // namespace
 
-std::string HelpText(const ProgramEntries& program, const std::vector<OptionSpec>& options)
+std::string HelpText(const ProgramCommands& commands)
 {
+    const ProgramEntries& program = *commands.entries;
+    const std::vector<OptionSpec> options = AllOptions(commands);
     std::size_t width = 0;
     for (const OptionSpec& option : options)
         width = std::max(width, OptionNames(option).size());
     const std::size_t indent = width + 2;
     std::string help = "Usage: " + program.Command() + " [options]\n";
     help += program.summary;
-    help += "\nWithout options it opens its window.\n\nOptions:\n";
+    help += "\nWithout --table or --summary it opens its window, with the entries that the options give typed "
+            "in.\n\nOptions:\n";
     for (const OptionSpec& option : options) {
         const std::string names = OptionNames(option);
         help += names;
         help += std::string(indent - names.size(), ' ');
         std::string line = option.description;
-        if (option.needsTable)
-            line += " Needs --" + std::string(option::Table) + ".";
+        if (!option.needs.empty())
+            line += " Needs " + option.needs + ".";
         AppendWrapped(help, line, indent, indent);
     }
+    help += "\nColumns of --summary:\n";
+    std::string columns;
+    for (const std::vector<std::string>& names : {SummaryInputs(program), commands.summaryColumns}) {
+        for (const std::string& name : names) {
+            if (!columns.empty())
+                columns += ", ";
+            columns += name;
+        }
+    }
+    AppendWrapped(help, columns + ".", 0, 0);
     return help;
 }
 
-std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionReader& reader)
+std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionReader& reader, bool longerLists,
+                                       bool needAll)
 {
     EntryState state = program.Blank();
     if (!LoadExample(program, reader, state) || !ApplySingleEntries(program, reader, state))
         return std::nullopt;
     for (const NumberEntry& entry : program.numbers) {
-        if (entry.fields > 1 && !ApplyList(program, entry, reader, state))
+        if (entry.fields > 1 && !ApplyList(program, entry, reader, state, longerLists))
             return std::nullopt;
     }
     if (!ApplyChoices(program, reader, state))
@@ -284,6 +339,8 @@ std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionRead
             reader.Note(*warning);
     }
     EmptyFieldsOutOfUse(program, state);
+    if (!needAll)
+        return state;
     if (!AllNeededGiven(program, reader, state))
         return std::nullopt;
     const auto read = ReadValues(program, state);
@@ -294,11 +351,75 @@ std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionRead
     return state;
 }
 
+std::vector<Typing> WindowTyping(const ProgramEntries& program, const OptionValues& values)
+{
+    std::vector<Typing> typing;
+    if (const auto found = values.find(option::Example); found != values.end())
+        typing.push_back({Typing::Kind::Example, program.fields.example, TrimValue(found->second)});
+    for (const NumberEntry& entry : program.numbers) {
+        const auto found = values.find(entry.option);
+        if (found == values.end())
+            continue;
+        const std::vector<std::string> items =
+            entry.fields > 1 ? SplitValues(found->second) : std::vector<std::string>{found->second};
+        for (std::size_t k = 0; k < items.size() && k < static_cast<std::size_t>(entry.fields); ++k)
+            typing.push_back({Typing::Kind::Field, static_cast<std::int16_t>(entry.field + k), TrimValue(items[k])});
+    }
+    // The choices as the options make them; only those given.
+    OptionReader reader(values);
+    EntryState state = program.Blank();
+    if (ApplyChoices(program, reader, state)) {
+        for (std::size_t c = 0; c < program.choices.size(); ++c) {
+            if (values.count(program.choices[c].option) != 0)
+                typing.push_back({Typing::Kind::Choice, -1, {}, c, state.choices[c]});
+        }
+    }
+    return typing;
+}
+
+std::vector<std::string> SummaryInputs(const ProgramEntries& program)
+{
+    std::vector<std::string> names;
+    for (const NumberEntry& entry : program.numbers) {
+        if (entry.fields == 1)
+            names.emplace_back(entry.label);
+        for (std::int16_t k = 1; entry.fields > 1 && k <= entry.fields; ++k)
+            names.push_back(std::string(entry.label) + " " + std::to_string(k));
+    }
+    for (const ChoiceEntry& choice : program.choices) {
+        if (!choice.label.empty())
+            names.emplace_back(choice.label);
+    }
+    return names;
+}
+
+std::vector<std::string> SummaryInputCells(const ProgramEntries& program, const EntryState& state)
+{
+    const auto read = ReadValues(program, state);
+    const auto* values = std::get_if<std::vector<double>>(&read);
+    std::vector<std::string> cells;
+    for (const NumberEntry& entry : program.numbers) {
+        for (std::int16_t field = entry.field; field < entry.field + entry.fields; ++field) {
+            const bool shown = values && program.InUse(state, field);
+            cells.push_back(shown ? ParameterValueText(entry, (*values)[static_cast<std::size_t>(field)]) : std::string());
+        }
+    }
+    for (std::size_t c = 0; c < program.choices.size(); ++c) {
+        const ChoiceEntry& choice = program.choices[c];
+        if (choice.label.empty())
+            continue;
+        const std::vector<bool>& on = state.choices[c];
+        const auto chosen = static_cast<std::size_t>(std::find(on.begin(), on.end(), true) - on.begin());
+        cells.push_back(chosen < choice.words.size() ? std::string(choice.words[chosen]) : std::string());
+    }
+    return cells;
+}
+
 TableOutcome TableRun(const ProgramCommands& program, const OptionValues& values)
 {
     OptionReader reader(values);
     const auto state = TableEntries(*program.entries, reader);
     if (!state)
         return reader.Finish({});
-    return reader.Finish(program.table(*state));
+    return reader.Finish(program.table(*state, {}));
 }

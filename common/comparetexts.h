@@ -4,6 +4,7 @@
 // table that sets runs side by side, aligned by step.
 #pragma once
 
+#include "datatable.h"
 #include "keptruns.h"
 
 #include <cstddef>
@@ -23,24 +24,12 @@ std::vector<std::string> DifferingParameters(const std::vector<std::string>& run
 // "1 (f 0.1)", or "1" for a run that differs in nothing.
 std::string KeptRunName(std::size_t number, const std::vector<std::string>& differences);
 
-// One run's columns of copied data: a header per column, and the cells of
-// steps 1, 2, ... in order.
-struct DataColumns {
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> rows;
-};
-
-// A header line (stepHeader, then every set's headers) and one line per step
-// from 1 to the longest set, the step's number first; a set without that
-// step has blank cells. Fields are separated by tabs, lines ended by LF.
-std::string MergedTable(std::string_view stepHeader, const std::vector<DataColumns>& sets);
-
 // One run's part of copied data: its parameters as its # line names them,
 // further # lines of its own (without "# "), and its columns.
 struct RunData {
     std::string parameters;
     std::vector<std::string> notes;
-    DataColumns columns;
+    ColumnSet columns;
 };
 
 // What Copy data copies: "# PROGRAM: " and the current run's parameters with

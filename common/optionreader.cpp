@@ -5,6 +5,8 @@
 #include "numbertext.h"
 #include "texttools.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -106,6 +108,21 @@ std::vector<std::string> SplitList(std::string_view text)
     }
 }
 
+std::vector<std::string> SplitValues(std::string_view text)
+{
+    if (text.find(';') == std::string_view::npos)
+        return SplitList(text);
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t semicolon = text.find(';', start);
+        items.emplace_back(text.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
+        if (semicolon == std::string_view::npos)
+            return items;
+        start = semicolon + 1;
+    }
+}
+
 OptionReader::OptionReader(const OptionValues& values)
     : values_(values)
 {
@@ -156,7 +173,8 @@ void OptionReader::Fail(std::string_view option, std::string_view what)
 
 void OptionReader::Note(std::string line)
 {
-    outcome_.notices.push_back(std::move(line));
+    if (std::find(outcome_.notices.begin(), outcome_.notices.end(), line) == outcome_.notices.end())
+        outcome_.notices.push_back(std::move(line));
 }
 
 TableOutcome OptionReader::Finish(std::string table)

@@ -15,14 +15,14 @@
 
 // An option: its name without dashes ("s-prime"), the name of its value in
 // the help ("X"; empty for a switch), one line of help, a one-letter name
-// it also answers to ("h"), and whether it works only with the option that
-// runs without a window.
+// it also answers to ("h"), and the options it works only with, as the help
+// names them ("--table or --summary"; empty: none).
 struct OptionSpec {
     std::string name;
     std::string valueName;
     std::string description;
     std::string shortName = {};
-    bool needsTable = false;
+    std::string needs = {};
 };
 
 // The options given, by name without dashes, with the value given last.
@@ -56,6 +56,10 @@ std::string QuotedValue(std::string_view text);
 // The items of a comma-separated list, untrimmed; "" gives one empty item.
 std::vector<std::string> SplitList(std::string_view text);
 
+// The items of a list of values: separated by semicolons where it has one,
+// so that each may hold a decimal comma ("0,75;0"), else by commas.
+std::vector<std::string> SplitValues(std::string_view text);
+
 // Reads the given options one by one, keeping the notices and the first
 // error. Options are named in messages as "--name".
 class OptionReader {
@@ -75,6 +79,8 @@ public:
     std::optional<std::int16_t> ExampleNumber(std::string_view option, std::string_view given, std::int16_t sets);
 
     void Fail(std::string_view option, std::string_view what);
+    // A notice, once: a line already noted is not noted again (the runs of
+    // a sweep share their values).
     void Note(std::string line);
     bool Failed() const { return !outcome_.error.empty(); }
 

@@ -81,16 +81,12 @@ std::variant<std::vector<double>, std::string> ReadValues(const ProgramEntries& 
     return values;
 }
 
-namespace {
-
-std::string ValueText(const NumberEntry& entry, double value)
+std::string ParameterValueText(const NumberEntry& entry, double value)
 {
     if (entry.count)
         return NumberText(static_cast<std::int16_t>(value));
     return NumberText(value == 0 ? 0.0 : value, '.');
 }
-
-} // namespace
 
 std::vector<std::string> ParameterItems(const ProgramEntries& program, const EntryState& state)
 {
@@ -105,7 +101,7 @@ std::vector<std::string> ParameterItems(const ProgramEntries& program, const Ent
             if (!program.InUse(state, field))
                 continue;
             item += item.empty() ? std::string(entry.label) + " " : std::string(", ");
-            item += ValueText(entry, (*values)[static_cast<std::size_t>(field)]);
+            item += ParameterValueText(entry, (*values)[static_cast<std::size_t>(field)]);
         }
         if (!item.empty())
             items.push_back(std::move(item));

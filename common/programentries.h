@@ -157,5 +157,9 @@ std::variant<Inputs, std::string> ReadInputsWith(const ProgramEntries& program, 
 // Empty when a needed value is missing.
 std::vector<std::string> ParameterItems(const ProgramEntries& program, const EntryState& state);
 
+// A value as the # line writes it: a count as a whole number, a minus zero
+// as 0.
+std::string ParameterValueText(const NumberEntry& entry, double value);
+
 // "years, months, days, hours or undefined".
 std::string WordList(const std::vector<std::string_view>& words);

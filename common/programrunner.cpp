@@ -1,6 +1,8 @@
 // Command line, and the choice between a run without a window and the window.
 #include "programrunner.h"
 
+#include "scriptedrun.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,10 +11,12 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -21,12 +25,9 @@ QString Name(std::string_view option)
     return QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
 }
 
-std::vector<OptionSpec> AllOptions(const ProgramCommands& program)
+std::string Dashed(std::string_view option)
 {
-    std::vector<OptionSpec> options = GeneralOptions();
-    for (OptionSpec& option : TableOptions(*program.entries))
-        options.push_back(std::move(option));
-    return options;
+    return "--" + std::string(option);
 }
 
 void AddOptions(QCommandLineParser& parser, const ProgramCommands& program)
@@ -57,9 +58,13 @@ void WriteError(const QString& line)
     WriteError(line.toStdString());
 }
 
-int WriteOut(const std::string& text)
+bool WriteOut(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+int FinishOut()
+{
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         WriteError(std::string("standard output cannot be written"));
         return 1;
@@ -75,13 +80,13 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
-// Whether the command line asks for anything of this program's own, or
-// holds an option written with two dashes, which Qt's own options never
-// are: then it runs without a window, and every error is reported before any
-// display is needed. A command line with only single-dash options that this
-// program does not know ("-style fusion") goes to the window's QApplication,
-// which takes its own.
-bool RunsWithoutWindow(const QStringList& arguments, const ProgramCommands& program)
+// Whether the command line asks for a run without a window (--table,
+// --summary, --help, --version) or holds an option written with two dashes,
+// which Qt's own options never are: then it is read without a window, and
+// every error is reported before any display is needed. A command line with
+// only single-dash options that this program does not know
+// ("-style fusion") goes to the window's QApplication, which takes its own.
+bool ReadWithoutWindow(const QStringList& arguments, const ProgramCommands& program)
 {
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QStringLiteral("--")))
@@ -110,7 +115,86 @@ bool Usable(QCommandLineParser& parser, const QStringList& arguments)
     return true;
 }
 
-int RunWithoutWindow(int argc, char* argv[], const ProgramCommands& program)
+// What the options ask of a run or of the window, read from the parser.
+struct Asked {
+    ScriptedRequest request;
+    bool table = false;
+    bool start = false;
+};
+
+Asked ReadAsked(const QCommandLineParser& parser, const ProgramCommands& program)
+{
+    Asked asked;
+    for (const OptionSpec& spec : EntryOptions(*program.entries)) {
+        const QString name = QString::fromStdString(spec.name);
+        if (parser.isSet(name))
+            asked.request.values[spec.name] = parser.value(name).toStdString();
+    }
+    for (const QString& sweep : parser.values(Name(option::Sweep)))
+        asked.request.sweeps.push_back(sweep.toStdString());
+    for (const OptionSpec& own : program.switches) {
+        if (parser.isSet(QString::fromStdString(own.name)))
+            asked.request.choice.switches.push_back(own.name);
+    }
+    if (parser.isSet(Name(option::Jobs)))
+        asked.request.jobs = parser.value(Name(option::Jobs)).toStdString();
+    if (parser.isSet(Name(option::Part)))
+        asked.request.part = parser.value(Name(option::Part)).toStdString();
+    asked.table = parser.isSet(Name(option::Table));
+    asked.request.summary = parser.isSet(Name(option::Summary));
+    asked.start = parser.isSet(Name(option::Start));
+    return asked;
+}
+
+// An option given where it has no place: "--jobs: only with --table or
+// --summary". Empty when every option has its place.
+std::string Misplaced(const Asked& asked)
+{
+    const bool headless = asked.table || asked.request.summary;
+    const std::string either = Dashed(option::Table) + " or " + Dashed(option::Summary);
+    if (asked.table && asked.request.summary)
+        return Dashed(option::Summary) + ": not with " + Dashed(option::Table);
+    if (!headless) {
+        if (!asked.request.sweeps.empty())
+            return Dashed(option::Sweep) + ": only with " + either;
+        if (asked.request.jobs)
+            return Dashed(option::Jobs) + ": only with " + either;
+        if (asked.request.part)
+            return Dashed(option::Part) + ": only with " + either;
+    }
+    if (!asked.table && !asked.request.choice.switches.empty())
+        return Dashed(asked.request.choice.switches.front()) + ": only with " + Dashed(option::Table);
+    if (headless && asked.start)
+        return Dashed(option::Start) + ": only with the window, not with " +
+            Dashed(asked.table ? option::Table : option::Summary);
+    return {};
+}
+
+int RunWithoutWindow(const ProgramCommands& program, const Asked& asked)
+{
+    const ScriptedRun run(program, asked.request);
+    if (!run.Error().empty()) {
+        WriteError(run.Error());
+        return 2;
+    }
+    for (const std::string& notice : run.Notices())
+        WriteError(notice);
+    if (!run.Write([](const std::string& text) { return WriteOut(text); })) {
+        WriteError(std::string("standard output cannot be written"));
+        return 1;
+    }
+    return FinishOut();
+}
+
+// Reads the command line without a window: help, version and runs without a
+// window end here, with their status; for the window, the entries to type
+// and whether to start (none: the program ends with status).
+struct ForWindow {
+    std::vector<Typing> typing;
+    bool start = false;
+};
+
+std::variant<ForWindow, int> ReadWithoutDisplay(int argc, char* argv[], const ProgramCommands& program)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -118,30 +202,31 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramCommands& program)
     if (!Usable(parser, QCoreApplication::arguments()))
         return 2;
     if (parser.isSet(Name(option::Help)))
-        return WriteOut(HelpText(*program.entries, AllOptions(program)));
+        return WriteOut(HelpText(program)) ? FinishOut() : 1;
     if (parser.isSet(Name(option::Version)))
         return WriteOut((QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n')
-                            .toStdString());
-    OptionValues values;
-    for (const OptionSpec& spec : TableOptions(*program.entries)) {
-        const QString name = QString::fromStdString(spec.name);
-        if (parser.isSet(name))
-            values[spec.name] = parser.value(name).toStdString();
-    }
-    if (!parser.isSet(Name(option::Table))) {
-        const std::string table = "--" + std::string(option::Table);
-        WriteError(values.empty() ? table + ": not given, and nothing else asked for"
-                                  : "--" + values.begin()->first + ": only with " + table);
+                            .toStdString())
+            ? FinishOut()
+            : 1;
+    const Asked asked = ReadAsked(parser, program);
+    if (const std::string misplaced = Misplaced(asked); !misplaced.empty()) {
+        WriteError(misplaced);
         return 2;
     }
-    const TableOutcome outcome = TableRun(program, values);
+    if (asked.table || asked.request.summary)
+        return RunWithoutWindow(program, asked);
+    // The window: its entries are checked as a run's would be, and every
+    // error ends the program before a window opens; a value may be missing.
+    OptionReader reader(asked.request.values);
+    TableEntries(*program.entries, reader, false, false);
+    const TableOutcome outcome = reader.Finish({});
     if (!outcome.error.empty()) {
         WriteError(outcome.error);
         return 2;
     }
     for (const std::string& notice : outcome.notices)
         WriteError(notice);
-    return WriteOut(outcome.table);
+    return ForWindow{WindowTyping(*program.entries, asked.request.values), asked.start};
 }
 
 // While the QApplication is made: Qt's platform plugin ends the program
@@ -173,7 +258,7 @@ QIcon ProgramIcon(const QString& command)
     return icon;
 }
 
-int RunWindow(int argc, char* argv[], const ProgramStart& program)
+int RunWindow(int argc, char* argv[], const ProgramStart& program, const ForWindow& entries)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
     const QtMessageHandler previous = qInstallMessageHandler(PlatformMessage);
@@ -187,8 +272,11 @@ int RunWindow(int argc, char* argv[], const ProgramStart& program)
     // A task bar matches the window to its menu entry by the id.
     QGuiApplication::setDesktopFileName(program.appId);
     QApplication::setWindowIcon(ProgramIcon(QString::fromStdString(program.commands.entries->Command())));
-    const std::unique_ptr<QWidget> window = program.window();
+    const std::unique_ptr<forms::EntryForm> window = program.window();
+    window->TypeEntries(entries.typing);
     window->show();
+    if (entries.start)
+        QTimer::singleShot(0, window.get(), [&window] { window->StartClick(); });
     return QApplication::exec();
 }
 
@@ -198,7 +286,12 @@ int RunProgram(int argc, char* argv[], const ProgramStart& program)
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(program.commands.entries->name));
     QCoreApplication::setApplicationVersion(program.version);
-    if (RunsWithoutWindow(Arguments(argc, argv), program.commands))
-        return RunWithoutWindow(argc, argv, program.commands);
-    return RunWindow(argc, argv, program);
+    ForWindow entries;
+    if (ReadWithoutWindow(Arguments(argc, argv), program.commands)) {
+        auto read = ReadWithoutDisplay(argc, argv, program.commands);
+        if (const int* status = std::get_if<int>(&read))
+            return *status;
+        entries = std::get<ForWindow>(std::move(read));
+    }
+    return RunWindow(argc, argv, program, entries);
 }

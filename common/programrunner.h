@@ -1,14 +1,16 @@
 // The start of either program: its name and version, its command line read
 // with QCommandLineParser from the program's table, then either a run
-// without a window (--table, --help, --version, under a QCoreApplication, so
-// no display is needed) or the window (under a QApplication, which takes
-// Qt's own options such as -style first), with the program's icon.
+// without a window (--table, --summary, --help, --version, under a
+// QCoreApplication, so no display is needed) or the window (under a
+// QApplication, which takes Qt's own options such as -style first), with
+// the program's icon and the entries that the options give typed in.
 #pragma once
 
 #include "commandline.h"
 
+#include "forms/entryform.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -18,7 +20,7 @@ struct ProgramStart {
     QString appId;   // names the installed desktop file and icon
     QString version;
     // Makes the main window once the QApplication exists.
-    std::function<std::unique_ptr<QWidget>()> window;
+    std::function<std::unique_ptr<forms::EntryForm>()> window;
 };
 
 // The exit status: 0 after the window closes or the table or help is
@@ -32,5 +34,5 @@ int RunProgram(int argc, char* argv[], ProgramCommands commands, const char* app
 {
     return RunProgram(argc, argv,
                       {std::move(commands), QString::fromUtf8(appId), QString::fromUtf8(version),
-                       [] { return std::unique_ptr<QWidget>(std::make_unique<Window>()); }});
+                       [] { return std::unique_ptr<forms::EntryForm>(std::make_unique<Window>()); }});
 }

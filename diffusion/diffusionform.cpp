@@ -4,6 +4,7 @@
 
 #include "diffusionhelp.h"
 #include "runinputs.h"
+#include "runtexts.h"
 
 #include "forms/palette.h"
 
@@ -70,7 +71,7 @@ DiffusionForm::DiffusionForm()
     BuildTables();
     SetFocusOrder();
     MakeResults();
-    SetProgramHelp(diffusion::Help());
+    SetProgramHelp(diffusion::Help(), diffusion::Commands());
     Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
 }
 

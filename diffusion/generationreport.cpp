@@ -13,13 +13,15 @@ std::string TableLine(std::int16_t g, double c, double cPrime, char decimalSepar
     return line;
 }
 
-void WriteTableLine(std::string& line, std::int16_t g, double c, double cPrime, char decimalSeparator)
+void WriteTableLine(std::string& line, std::int16_t g, double c, double cPrime, char /*decimalSeparator*/)
 {
-    line = StepColumn(g);
+    // A cell shows a point whatever the separator it was written with.
+    line.clear();
+    AppendStepColumn(line, g);
     line += "  ";
-    line += CellText(c, decimalSeparator);
+    AppendCell(line, c);
     line += "  ";
-    line += CellText(cPrime, decimalSeparator);
+    AppendCell(line, cPrime);
     line += kLineEnd;
 }
 

@@ -20,6 +20,7 @@ RunRecord Run(const RunInputs& inputs, RunObserver& observer)
         ApplySelection(state, n, inputs.selection);
         ApplyDiffusion(state, n, inputs.f);
         observer.Generation(g);
+        record.AddDemes(state);
         record.Add(deme1, g, state.CFrequency[1], state.CPrimeFrequency[1]);
         observer.Report(deme1, g, state.CFrequency[1], state.CPrimeFrequency[1]);
         if (n > 1) {

@@ -6,8 +6,11 @@
 
 #include "celltext.h"
 #include "comparetexts.h"
+#include "datatable.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
+
+#include <algorithm>
 
 namespace diffusion {
 
@@ -26,16 +29,97 @@ const RunInputs* Reference(const RunRecord& record, const KeptRunList& kept)
 }
 
 // The columns of one output, named by the program's series after prefix.
-DataColumns ColumnsOf(const RunRecord& record, int output, const std::string& prefix)
+std::vector<NumberColumn> OutputColumns(const RunRecord& record, int output, const std::string& prefix)
 {
-    DataColumns columns;
-    for (const std::string_view name : Program().series)
-        columns.headers.push_back(prefix + std::string(name));
     const auto& generations = record.Generations(output);
-    columns.rows.reserve(generations.size());
-    for (const GenerationValues& values : generations)
-        columns.rows.push_back({TableValue(values.c), TableValue(values.cPrime)});
+    return {{prefix + std::string(Program().series[0]), [&generations](std::size_t row) { return generations[row].c; }},
+            {prefix + std::string(Program().series[1]),
+             [&generations](std::size_t row) { return generations[row].cPrime; }}};
+}
+
+ColumnSet ColumnsOf(const RunRecord& record, int output, const std::string& prefix)
+{
+    return {OutputColumns(record, output, prefix), record.Generations(output).size()};
+}
+
+std::string Prefix(int output)
+{
+    return std::string(Program().outputs[static_cast<std::size_t>(output)].prefix);
+}
+
+// The columns that the command line writes: deme 1's C and C', or those of
+// every deme, then the mean's with more than one deme.
+std::vector<NumberColumn> TableColumns(const RunRecord& record, bool everyDeme)
+{
+    std::vector<NumberColumn> columns;
+    if (everyDeme) {
+        for (std::int16_t d = 1; d <= record.Demes(); ++d) {
+            const std::string prefix = "Deme " + std::to_string(d) + " ";
+            columns.push_back({prefix + std::string(Program().series[0]),
+                               [&record, d](std::size_t row) { return record.DemeC(row, d); }});
+            columns.push_back({prefix + std::string(Program().series[1]),
+                               [&record, d](std::size_t row) { return record.DemeCPrime(row, d); }});
+        }
+    } else {
+        columns = OutputColumns(record, 0, Prefix(0));
+    }
+    if (record.Holds(1)) {
+        for (NumberColumn& column : OutputColumns(record, 1, Prefix(1)))
+            columns.push_back(std::move(column));
+    }
     return columns;
+}
+
+// The headers of TableColumns before the run: they follow from its demes.
+std::vector<std::string> TableHeaders(std::int16_t demes, bool everyDeme)
+{
+    std::vector<std::string> headers;
+    for (std::int16_t d = 1; d <= (everyDeme ? demes : std::int16_t(1)); ++d) {
+        const std::string prefix = everyDeme ? "Deme " + std::to_string(d) + " " : Prefix(0);
+        for (const std::string_view name : Program().series)
+            headers.push_back(prefix + std::string(name));
+    }
+    for (const std::string_view name : demes > 1 ? Program().series : std::vector<std::string_view>{})
+        headers.push_back(Prefix(1) + std::string(name));
+    return headers;
+}
+
+constexpr std::string_view kEveryDeme = "every-deme";
+
+RunRecord RunOf(const EntryState& state)
+{
+    return Run(std::get<RunInputs>(ReadInputs(state)));
+}
+
+// The first generation whose C is at least the threshold, from 1; empty if
+// none.
+std::string FirstReaching(const std::vector<GenerationValues>& generations, double threshold)
+{
+    const auto found = std::find_if(generations.begin(), generations.end(),
+                                    [&](const GenerationValues& values) { return values.c >= threshold; });
+    return found == generations.end() ? std::string() : NumberText(found->generation);
+}
+
+std::vector<std::string> SummaryCells(const EntryState& state)
+{
+    const RunRecord record = RunOf(state);
+    const auto& deme1 = record.Generations(0);
+    if (deme1.empty())
+        return std::vector<std::string>(8);
+    const bool mean = record.Holds(1);
+    const auto& followed = record.Generations(mean ? 1 : 0);
+    const auto byC = [](const GenerationValues& a, const GenerationValues& b) { return a.c < b.c; };
+    // The first of equal values: min_element and max_element give the first.
+    const GenerationValues& lowest = *std::min_element(deme1.begin(), deme1.end(), byC);
+    const GenerationValues& highest = *std::max_element(deme1.begin(), deme1.end(), byC);
+    return {TableValue(deme1.back().c),
+            mean ? TableValue(record.Generations(1).back().c) : std::string(),
+            FirstReaching(followed, 0.5),
+            FirstReaching(followed, 0.99),
+            TableValue(lowest.c),
+            NumberText(lowest.generation),
+            TableValue(highest.c),
+            NumberText(highest.generation)};
 }
 
 RunData DataOf(const RunRecord& record, int output)
@@ -69,20 +153,38 @@ std::string RunDataText(const RunRecord& record, int output, const KeptRunList& 
     return CopiedData(Program().name, Program().step.column, std::move(current), std::move(kepts));
 }
 
-std::string TableText(const RunRecord& record)
+std::string TableText(const RunRecord& record, bool everyDeme)
 {
-    std::vector<DataColumns> sets;
-    for (int output = 0; output < kOutputs; ++output) {
-        if (record.Holds(output))
-            sets.push_back(ColumnsOf(record, output, std::string(Program().outputs[static_cast<std::size_t>(output)].prefix)));
-    }
-    return "# " + std::string(Program().name) + ": " + JoinParameters(ParameterItems(record.Inputs())) + "\n" +
-        MergedTable(Program().step.column, sets);
+    std::string text = "# " + std::string(Program().name) + ": " + JoinParameters(ParameterItems(record.Inputs())) + "\n";
+    AppendTable(text, Program().step.column, {{TableColumns(record, everyDeme), record.Generations(0).size()}});
+    return text;
 }
 
 ProgramCommands Commands()
 {
-    return {&Program(), [](const EntryState& state) { return TableText(Run(std::get<RunInputs>(ReadInputs(state)))); }};
+    ProgramCommands commands;
+    commands.entries = &Program();
+    commands.switches = {{std::string(kEveryDeme), "",
+                          "Write C and C' of every deme in use (\"Deme 1 C frequency\", \"Deme 1 C' frequency\" to "
+                          "\"Deme N ...\"), then the mean's, where the table has deme 1 and the mean."}};
+    commands.table = [](const EntryState& state, const OutputChoice& choice) {
+        return TableText(RunOf(state), choice.Has(kEveryDeme));
+    };
+    commands.headers = [](const EntryState& state, const OutputChoice& choice) {
+        const auto read = ReadInputs(state);
+        const auto* inputs = std::get_if<RunInputs>(&read);
+        return TableHeaders(inputs ? DemesInRun(inputs->demes) : std::int16_t(0), choice.Has(kEveryDeme));
+    };
+    commands.rows = [](const EntryState& state, const OutputChoice& choice, const std::vector<std::string>& headers,
+                       std::string_view prefix) {
+        const RunRecord record = RunOf(state);
+        return TableRows(TableColumns(record, choice.Has(kEveryDeme)), record.Generations(0).size(), headers, prefix);
+    };
+    commands.summaryColumns = {"final deme 1 C",    "final mean C",        "first generation C >= 0.5",
+                               "first generation C >= 0.99", "lowest deme 1 C", "generation of lowest",
+                               "highest deme 1 C",  "generation of highest"};
+    commands.summary = SummaryCells;
+    return commands;
 }
 
 std::optional<std::size_t> NearestGeneration(const RunRecord& record, int output, float x, float w)

@@ -37,12 +37,14 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference);
 std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept = {});
 
 // What the command line writes for a run: the # line, a header and a row
-// per generation: C and C' of deme 1, then, with more than one deme, those
-// of the mean over all demes ("Deme 1 C frequency", "Mean C frequency"); the
-// values as the tables show them; tab-separated, lines ended by LF.
-std::string TableText(const RunRecord& record);
+// per generation: C and C' of deme 1 (or, with everyDeme, of every deme in
+// use), then, with more than one deme, those of the mean over all demes
+// ("Deme 1 C frequency", "Mean C frequency"); the values as the tables show
+// them; tab-separated, lines ended by LF.
+std::string TableText(const RunRecord& record, bool everyDeme = false);
 
-// The program's table and what its runs from the command line write.
+// The program's table and what its runs from the command line write: the
+// table, a sweep's rows, the summary of a run.
 ProgramCommands Commands();
 
 // The generation of the output whose point lies nearest to the inner x of a

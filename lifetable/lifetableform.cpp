@@ -5,6 +5,7 @@
 
 #include "lettercolumnlabel.h"
 #include "lifetablehelp.h"
+#include "runtexts.h"
 
 #include "forms/geometry.h"
 #include "forms/palette.h"
@@ -59,7 +60,7 @@ LifeTableForm::LifeTableForm()
     BuildButtons();
     SetFocusOrder();
     MakeResults();
-    SetProgramHelp(lifetable::Help());
+    SetProgramHelp(lifetable::Help(), lifetable::Commands());
     Txt(0)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -304,6 +305,18 @@ void LifeTableForm::ReadChoices(EntryState& state) const
         state.choices[choice::Curves][i] = check1_[i]->Value() == 1;
     state.choices[choice::TimeUnit].assign(kTimeUnitCount, false);
     state.choices[choice::TimeUnit][static_cast<std::size_t>(shownUnit_)] = true;
+}
+
+void LifeTableForm::MakeChoice(std::size_t which, const std::vector<bool>& on)
+{
+    if (which == choice::Curves) {
+        for (std::size_t i = 0; i < check1_.size() && i < on.size(); ++i)
+            check1_[i]->SetValue(on[i] ? 1 : 0);
+        return;
+    }
+    const auto unit = std::find(on.begin(), on.end(), true) - on.begin();
+    if (unit >= 0 && unit < kTimeUnitCount)
+        option1_[static_cast<std::size_t>(unit)]->SetValue(true);
 }
 
 void LifeTableForm::Option1Click(std::int16_t index)

@@ -64,6 +64,7 @@ protected:
     void ResetChoices() override;
     void ApplyChoices(const EntryState& set) override;
     void ReadChoices(EntryState& state) const override;
+    void MakeChoice(std::size_t choice, const std::vector<bool>& on) override;
     bool LeavingEmptiesExample(std::int16_t index) const override;
     std::optional<std::string> RunEntries(const EntryState& state) override;
 

@@ -61,7 +61,6 @@ public:
         : form_(form)
         , curves_(inputs.curves)
         , plotter_(form.pictBox_, inputs.values.simulationLength)
-        , separator_(form.DecimalSeparator())
     {
     }
 
@@ -74,19 +73,14 @@ public:
 
     void Value(int curve, std::int16_t j, double value) override
     {
-        const auto c = static_cast<std::size_t>(curve);
-        if (curves_[c]) {
+        if (curves_[static_cast<std::size_t>(curve)])
             plotter_.Draw(curve, j, value);
-            columns_[c] = CellText(value, separator_);
-        } else {
-            columns_[c] = BlankColumn();
-        }
     }
 
     void StepDone(const StepValues& step) override
     {
         // One line's storage for the whole run: no allocation per step.
-        WriteTableLine(line_, step.step, columns_);
+        WriteTableLine(line_, step.step, step.values, curves_);
         form_.dispTxt_->AppendText(line_);
         if (step.step == kTableRepaintStep)
             form_.dispTxt_->Refresh();
@@ -96,8 +90,6 @@ private:
     LifeTableForm& form_;
     CurveSwitches curves_;
     CurvePlotter plotter_;
-    char separator_;
-    std::array<std::string, kCurveCount> columns_;
     std::string line_;
 };
 

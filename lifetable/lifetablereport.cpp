@@ -44,6 +44,21 @@ void WriteTableLine(std::string& line, std::int16_t step, const std::array<std::
     line += kLineEnd;
 }
 
+void WriteTableLine(std::string& line, std::int16_t step, const std::array<double, kCurveCount>& values,
+                    const std::array<bool, kCurveCount>& shown)
+{
+    line.clear();
+    AppendStepColumn(line, step);
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        line += kColumnGap;
+        if (shown[c])
+            AppendCell(line, values[c]);
+        else
+            line.append(kColumnWidth, ' ');
+    }
+    line += kLineEnd;
+}
+
 std::string_view CurveColourText(int curve)
 {
     return kCurveColours.at(static_cast<std::size_t>(curve));

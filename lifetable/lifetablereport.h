@@ -20,8 +20,12 @@ std::string BlankColumn();
 // The step number right-aligned in five columns, the four column texts each
 // after two spaces, then CR LF: 63 characters.
 std::string TableLine(std::int16_t step, const std::array<std::string, kCurveCount>& columns);
-// The same line put into line, which keeps its storage from step to step.
+// The same line put into line, which keeps its storage from step to step:
+// from the column texts, or from the step's values (a curve not shown has a
+// blank column).
 void WriteTableLine(std::string& line, std::int16_t step, const std::array<std::string, kCurveCount>& columns);
+void WriteTableLine(std::string& line, std::int16_t step, const std::array<double, kCurveCount>& values,
+                    const std::array<bool, kCurveCount>& shown);
 
 // The curves' colours as colour texts ("&H..."), Curve 1 first; the mark
 // is drawn in the colour of Curve 1.

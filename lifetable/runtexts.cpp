@@ -5,9 +5,11 @@
 
 #include "celltext.h"
 #include "comparetexts.h"
+#include "datatable.h"
 #include "nearestpoint.h"
 #include "numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -44,22 +46,16 @@ std::string_view CurveName(int curve)
 
 namespace {
 
-DataColumns ColumnsOf(const RunRecord& record)
+// The columns of the curves the run showed, named as the series.
+ColumnSet ColumnsOf(const RunRecord& record)
 {
-    DataColumns columns;
+    ColumnSet columns{{}, record.Steps().size()};
     for (int curve = 0; curve < kCurveCount; ++curve) {
-        if (record.Curves()[static_cast<std::size_t>(curve)])
-            columns.headers.emplace_back(CurveName(curve));
-    }
-    columns.rows.reserve(record.Steps().size());
-    for (const StepValues& step : record.Steps()) {
-        std::vector<std::string> row;
-        row.reserve(columns.headers.size());
-        for (std::size_t curve = 0; curve < step.values.size(); ++curve) {
-            if (record.Curves()[curve])
-                row.push_back(TableValue(step.values[curve]));
+        const auto c = static_cast<std::size_t>(curve);
+        if (record.Curves()[c]) {
+            columns.columns.push_back(
+                {std::string(CurveName(curve)), [&record, c](std::size_t row) { return record.Steps()[row].values[c]; }});
         }
-        columns.rows.push_back(std::move(row));
     }
     return columns;
 }
@@ -136,12 +132,103 @@ std::string RunDataText(const RunRecord& record, std::string_view unit, const Ke
     return CopiedData(Program().name, Program().step.column, std::move(current), std::move(kepts));
 }
 
+namespace {
+
+// A series' name in a summary's column: "wild with t genes".
+std::string Lower(std::string_view name)
+{
+    std::string lower(name);
+    if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    return lower;
+}
+
+std::vector<std::string> SummaryColumns()
+{
+    std::vector<std::string> columns;
+    for (int curve = 0; curve < kCurveCount; ++curve)
+        columns.push_back("final " + Lower(CurveName(curve)));
+    const std::string wild = Lower(CurveName(1));
+    const std::string captive = Lower(CurveName(2));
+    for (const std::string& name : {std::string("wild 1% time"), std::string("1% within the run"), wild + " at 0.01",
+                                    captive + " at 0.01", wild + " at 0", captive + " at 0",
+                                    "highest " + Lower(CurveName(3)), std::string("time of highest")})
+        columns.push_back(name);
+    return columns;
+}
+
+// The first step at which the curve is at most the value, from 1; empty if
+// none.
+std::string FirstAtMost(const std::vector<StepValues>& steps, std::size_t curve, double value)
+{
+    const auto found =
+        std::find_if(steps.begin(), steps.end(), [&](const StepValues& step) { return step.values[curve] <= value; });
+    return found == steps.end() ? std::string() : NumberText(found->step);
+}
+
+std::vector<std::string> SummaryCells(const EntryState& state)
+{
+    const RunRecord record = Run(std::get<RunInputs>(ReadInputs(state)));
+    const auto& steps = record.Steps();
+    if (steps.empty())
+        return std::vector<std::string>(SummaryColumns().size());
+    std::vector<std::string> cells;
+    for (std::size_t c = 0; c < kCurveCount; ++c)
+        cells.push_back(TableValue(steps.back().values[c]));
+    const double t = OnePercentTime(record.Values().wildMortality);
+    const bool finite = std::isfinite(t);
+    cells.push_back(finite ? SpokenValue(t, 4) : std::string());
+    cells.emplace_back(finite && t <= record.Values().simulationLength ? "yes" : "no");
+    for (const double value : {0.01, 0.0}) {
+        cells.push_back(FirstAtMost(steps, 1, value));
+        cells.push_back(FirstAtMost(steps, 2, value));
+    }
+    // max_element gives the first of equal values.
+    const auto highest = std::max_element(steps.begin(), steps.end(), [](const StepValues& a, const StepValues& b) {
+        return a.values[3] < b.values[3];
+    });
+    cells.push_back(TableValue(highest->values[3]));
+    cells.push_back(NumberText(highest->step));
+    return cells;
+}
+
+RunRecord RunOf(const EntryState& state)
+{
+    return Run(std::get<RunInputs>(ReadInputs(state)));
+}
+
+std::string UnitOf(const RunRecord& record)
+{
+    return std::string(TimeUnitWord(record.Inputs().timeUnit).value_or(kUndefinedUnit));
+}
+
+} // namespace
+
 ProgramCommands Commands()
 {
-    return {&Program(), [](const EntryState& state) {
-                const RunInputs inputs = std::get<RunInputs>(ReadInputs(state));
-                return RunDataText(Run(inputs), *TimeUnitWord(inputs.timeUnit));
-            }};
+    ProgramCommands commands;
+    commands.entries = &Program();
+    commands.table = [](const EntryState& state, const OutputChoice&) {
+        const RunRecord record = RunOf(state);
+        return RunDataText(record, UnitOf(record));
+    };
+    commands.headers = [](const EntryState& state, const OutputChoice&) {
+        std::vector<std::string> headers;
+        for (int curve = 0; curve < kCurveCount; ++curve) {
+            if (state.choices[choice::Curves][static_cast<std::size_t>(curve)])
+                headers.emplace_back(CurveName(curve));
+        }
+        return headers;
+    };
+    commands.rows = [](const EntryState& state, const OutputChoice&, const std::vector<std::string>& headers,
+                       std::string_view prefix) {
+        const RunRecord record = RunOf(state);
+        ColumnSet columns = ColumnsOf(record);
+        return TableRows(std::move(columns.columns), columns.rows, headers, prefix);
+    };
+    commands.summaryColumns = SummaryColumns();
+    commands.summary = SummaryCells;
+    return commands;
 }
 
 std::optional<std::size_t> NearestStep(const RunRecord& record, float x, float w)

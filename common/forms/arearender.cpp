@@ -17,12 +17,7 @@ void PaintArea(QPainter& painter, QWidget* window, const QRect& area)
 
     // A plot renders its retained image, which has the screen's resolution
     // and may carry a guide line: paint each one again over itself.
-    // findChildren<PictureBox*> would match every widget: the class has no
-    // meta-object of its own, so qobject_cast cannot tell it apart.
-    for (const QWidget* child : window->findChildren<QWidget*>()) {
-        const auto* plot = dynamic_cast<const PictureBox*>(child);
-        if (!plot)
-            continue;
+    for (const PictureBox* plot : window->findChildren<PictureBox*>()) {
         const QRect where(plot->mapTo(window, QPoint()), plot->size());
         if (!plot->isVisible() || !where.intersects(area))
             continue;

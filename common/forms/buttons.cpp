@@ -112,12 +112,9 @@ OptionButton* OptionButton::Neighbour(int step) const
 {
     // Qt would move to the nearest option on screen, which in a group laid
     // out in rows leaves some options unreachable by one arrow and never wraps.
-    // By dynamic_cast: without a meta-object of its own, findChildren would
-    // take every radio button for an OptionButton.
     std::vector<OptionButton*> group;
-    for (QWidget* child : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        auto* option = dynamic_cast<OptionButton*>(child);
-        if (option && (option == this || (option->isEnabled() && option->isVisibleTo(parentWidget()))))
+    for (OptionButton* option : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option == this || (option->isEnabled() && option->isVisibleTo(parentWidget())))
             group.push_back(option);
     }
     std::sort(group.begin(), group.end(), [](const OptionButton* a, const OptionButton* b) { return a->index_ < b->index_; });

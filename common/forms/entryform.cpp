@@ -36,10 +36,10 @@ void EntryForm::SetResults(ResultsSource& source, std::vector<ResultsOutput> out
     presenter_ = std::make_unique<ResultsPresenter>(*this, program_, source, std::move(outputs));
 }
 
-void EntryForm::SetProgramHelp(const ProgramHelp& help)
+void EntryForm::SetProgramHelp(const ProgramHelp& help, const ProgramCommands& commands)
 {
     SetHelp(tr("%1 help").arg(QString::fromUtf8(program_.name)),
-            HelpPage(program_, help, SharedHelpSections(program_, *presenter_, help.keys)));
+            HelpPage(program_, help, SharedHelpSections(commands, *presenter_, help.keys)));
 }
 
 EntryField* EntryForm::Field(std::int16_t index) const
@@ -154,6 +154,25 @@ void EntryForm::StartClick()
         return;
     }
     presenter_->UpdateDescriptions();
+}
+
+} // namespace forms
+
+namespace forms {
+
+void EntryForm::TypeEntries(const std::vector<Typing>& typing)
+{
+    for (const Typing& entry : typing) {
+        if (entry.kind == Typing::Kind::Choice) {
+            MakeChoice(entry.choice, entry.on);
+            continue;
+        }
+        EntryField* field = Field(entry.field);
+        if (!field || !field->isEnabled())
+            continue;
+        field->SetText(entry.text);
+        RunFocusHandler([this, &entry] { LostFocus(entry.field); });
+    }
 }
 
 } // namespace forms

@@ -10,6 +10,7 @@
 #include "form.h"
 #include "resultspresenter.h"
 
+#include "commandline.h"
 #include "helptext.h"
 #include "programentries.h"
 
@@ -41,13 +42,19 @@ public:
     // The handler of Click on Start: one whole run.
     void StartClick();
 
+    // Entries from a command line, typed in as a user types them: the
+    // example set, then each field given its text and left, in turn, then
+    // each choice. A field that is disabled when its turn comes is passed
+    // over (the command line has said that it is not used).
+    void TypeEntries(const std::vector<Typing>& typing);
+
 protected:
     // Building, in the window's constructor: a field of the panel, with its
     // LostFocus; then the results' outputs and the help, once the layout
     // stands.
     EntryField* AddField(std::int16_t index);
     void SetResults(ResultsSource& source, std::vector<ResultsOutput> outputs);
-    void SetProgramHelp(const ProgramHelp& help);
+    void SetProgramHelp(const ProgramHelp& help, const ProgramCommands& commands);
 
     // The range check of every number entry alone.
     void CheckRanges();
@@ -63,6 +70,8 @@ protected:
     virtual void ResetChoices() {}
     virtual void ApplyChoices(const EntryState& /*set*/) {}
     virtual void ReadChoices(EntryState& /*state*/) const {}
+    // A choice as a user makes it (ticking boxes, selecting an option).
+    virtual void MakeChoice(std::size_t /*choice*/, const std::vector<bool>& /*on*/) {}
     // Whether leaving the field empties the example number.
     virtual bool LeavingEmptiesExample(std::int16_t /*index*/) const { return false; }
     // The run of the entries, after the outputs are cleared; the message

@@ -92,15 +92,18 @@ std::string KeysBody(const std::vector<std::pair<std::string, std::string>>& pro
     return html + "</table>\n";
 }
 
-std::string CommandLineBody(const ProgramEntries& program)
+std::string CommandLineBody(const ProgramCommands& commands)
 {
+    const ProgramEntries& program = *commands.entries;
     const std::string command = program.Command();
     std::string html = "<p>";
     html += program.name;
     html += " also runs without a window: <code>" + command + " --table</code> with options\nprints a run's data "
-            "as text, as Copy data writes it. <code>" + command + " --help</code>\nlists the options:</p>\n"
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr><th>Option</th><th>What it gives</th></tr>\n";
-    for (const OptionSpec& option : TableOptions(program)) {
+            "as text, <code>" + command + " --summary</code> a line of its results, and\n<code>--sweep</code> runs "
+            "it for many values. Without them the options open the window\nwith the entries typed in. <code>" +
+            command + " --help</code> lists the options:</p>\n<table border=\"1\" cellspacing=\"0\" "
+            "cellpadding=\"4\">\n<tr><th>Option</th><th>What it gives</th></tr>\n";
+    for (const OptionSpec& option : AllOptions(commands)) {
         html += "<tr><td><code>--";
         html += option.name;
         if (!option.valueName.empty()) {
@@ -109,20 +112,32 @@ std::string CommandLineBody(const ProgramEntries& program)
         }
         html += "</code></td><td>";
         html += Escaped(QString::fromStdString(option.description));
+        if (!option.needs.empty())
+            html += Escaped(QString::fromStdString(" Needs " + option.needs + "."));
         html += "</td></tr>\n";
     }
-    return html + "</table>\n";
+    html += "</table>\n<p>The columns of <code>--summary</code>: ";
+    std::string columns;
+    for (const std::vector<std::string>& names : {SummaryInputs(program), commands.summaryColumns}) {
+        for (const std::string& name : names) {
+            if (!columns.empty())
+                columns += ", ";
+            columns += name;
+        }
+    }
+    html += Escaped(QString::fromStdString(columns));
+    return html + ".</p>\n";
 }
 
 } // namespace
 
-std::vector<HelpSection> SharedHelpSections(const ProgramEntries& program, const ResultsPresenter& presenter,
+std::vector<HelpSection> SharedHelpSections(const ProgramCommands& commands, const ResultsPresenter& presenter,
                                             const std::vector<std::pair<std::string, std::string>>& programKeys)
 {
     return {
-        {"results", "Getting results out", "", ResultsBody(program, presenter)},
+        {"results", "Getting results out", "", ResultsBody(*commands.entries, presenter)},
         {"keys", "Keys", "", KeysBody(programKeys)},
-        {"commandline", "Command line", "", CommandLineBody(program)},
+        {"commandline", "Command line", "", CommandLineBody(commands)},
     };
 }
 

@@ -4,8 +4,8 @@
 // command line (from the options of the program's table).
 #pragma once
 
+#include "commandline.h"
 #include "helptext.h"
-#include "programentries.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +15,7 @@ namespace forms {
 
 class ResultsPresenter;
 
-std::vector<HelpSection> SharedHelpSections(const ProgramEntries& program, const ResultsPresenter& presenter,
+std::vector<HelpSection> SharedHelpSections(const ProgramCommands& commands, const ResultsPresenter& presenter,
                                             const std::vector<std::pair<std::string, std::string>>& programKeys);
 
 } // namespace forms

@@ -42,7 +42,7 @@ QColor GuideColour()
 // not as a bare filler.
 QAccessibleInterface* PlotAccessible(const QString&, QObject* object)
 {
-    if (auto* plot = dynamic_cast<PictureBox*>(object))
+    if (auto* plot = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(plot, QAccessible::Chart);
     return nullptr;
 }

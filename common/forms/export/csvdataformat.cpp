@@ -1,4 +1,4 @@
-// CsvDataFormat: the copied text field by field.
+// CsvDataFormat: the copied text field by field, its # lines as comments.
 #include "forms/export/csvdataformat.h"
 
 #include <QIODevice>
@@ -24,8 +24,11 @@ void AppendField(std::string& csv, std::string_view field)
 
 void AppendRecord(std::string& csv, std::string_view line)
 {
+    // A # line is a comment line, written as it stands, which data tools
+    // skip (pandas' comment='#', R's comment.char='#'); quoted, it would be
+    // a record of its own to them.
     if (line.starts_with('#')) {
-        AppendField(csv, line);
+        csv += line;
     } else {
         for (std::size_t start = 0;;) {
             const std::size_t tab = line.find('\t', start);

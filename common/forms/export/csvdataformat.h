@@ -1,4 +1,5 @@
-// CSV after RFC 4180: comma-separated, a decimal point, lines ended by CR LF.
+// CSV after RFC 4180: comma-separated, a decimal point, lines ended by CR LF;
+// the # lines of the copied data are comment lines, as they stand.
 #pragma once
 
 #include "forms/export/dataformat.h"
