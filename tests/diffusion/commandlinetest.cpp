@@ -1,7 +1,7 @@
 // A QUORDA table written from the command line against the real window after
 // the same entries: the # line as the window's "Copy data" writes it, and
 // every number of both of the window's tables.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "diffusion/runtexts.h"
 
@@ -24,11 +24,11 @@ std::int16_t FieldOf(const QString& option)
 
 // Types the entries into the window as a user would: the example number,
 // then each field, the frequencies into the fields of demes 1, 2, ...
-void Enter(driver::Window& w, const Entries& entries)
+void Enter(driver::Quorda& w, const Entries& entries)
 {
     for (const auto& [option, value] : entries) {
         if (option == "example") {
-            w.LoadSet(value);
+            w.LoadExample(value);
         } else if (option == "frequencies") {
             const QStringList items = value.split(',');
             for (int d = 0; d < items.size(); ++d)
@@ -83,7 +83,7 @@ private slots:
         QVERIFY2(outcome.error.empty(), outcome.error.c_str());
         const QStringList table = QString::fromStdString(outcome.table).split('\n', Qt::SkipEmptyParts);
 
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
         Enter(w, entries);
         w.ClickStart();

@@ -1,6 +1,6 @@
 // QUORDA's help on the real window: F1 from any field, the one help window,
 // what the text names, and its links.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "support/helpchecks.h"
 
@@ -22,7 +22,7 @@ private slots:
 
 void HelpTest::f1OpensOneHelpAndLeavesTheField()
 {
-    driver::Window w;
+    driver::Quorda w;
     helpchecks::F1OpensOneHelpAndLeavesTheField(*w.form, w.Field(field::DemeCount), QStringLiteral("25"),
                                                 QStringLiteral("QUORDA help"));
     if (QTest::currentTestFailed())
@@ -55,7 +55,7 @@ void HelpTest::namesEveryParameterAndExampleSet()
 {
     QFETCH(int, prompt);
     QFETCH(QString, text);
-    driver::Window w;
+    driver::Quorda w;
     if (prompt >= 0)
         text = QString::fromStdString(w.form->Lab(static_cast<std::int16_t>(prompt))->Caption());
     w.form->ShowHelp();
@@ -66,14 +66,14 @@ void HelpTest::namesEveryParameterAndExampleSet()
 
 void HelpTest::linksMoveWithinTheHelp()
 {
-    helpchecks::EveryLinkHasItsAnchor(driver::Window().form->HelpHtml());
-    driver::Window w;
+    helpchecks::EveryLinkHasItsAnchor(driver::Quorda().form->HelpHtml());
+    driver::Quorda w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
 }
 
 void HelpTest::menusOpenTheHelp()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     helpchecks::MenusOpenTheHelp(*w.form, {w.form->Plot(0), w.form->Table(0), w.form->Plot(1), w.form->Table(1)});
 }

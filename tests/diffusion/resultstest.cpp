@@ -2,7 +2,7 @@
 // plots and tables, the data and the graph they copy, the readout under the
 // pointer, the plots' descriptions, and that none of it disturbs a field
 // being edited.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "diffusion/generationreport.h"
 
@@ -39,9 +39,9 @@ class ResultsTest : public QObject {
 private slots:
     void copyDataOfBothPlotsAndTheTable()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         for (std::int16_t k = 0; k < 2; ++k) {
             QGuiApplication::clipboard()->clear();
@@ -69,9 +69,9 @@ private slots:
     // Leaving a field clears the outputs: nothing is left to copy.
     void nothingToCopyOnceTheOutputsAreCleared()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         w.Enter(field::SPrime, "0.02");
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -84,9 +84,9 @@ private slots:
 
     void copyGraphDrawsThePlotAndItsFrameSharply()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         QGuiApplication::clipboard()->clear();
         // From the keyboard: the plot takes the focus from Start, no field is left.
@@ -122,9 +122,9 @@ private slots:
 
     void readoutUnderThePointer()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(0);
         const auto row = [&](int g) {
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(plot->Record().size(), std::size_t(500));
 
         // One deme: the all-demes plot holds no run and reads nothing.
-        w.LoadSet("4");
+        w.LoadExample("4");
         w.ClickStart();
         QCOMPARE(readout::At(w.form->Plot(1), middle), QString());
         QVERIFY(!w.form->Plot(1)->GuideX());
@@ -164,9 +164,9 @@ private slots:
     void guideGoesWhenTheMenuClosesOffThePlot()
     {
         QFETCH(int, key);
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(0);
         const int x = int(plot->ScaleWidth()) - 2;
@@ -192,10 +192,10 @@ private slots:
 
     void descriptionsSummariseTheRun()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
         QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const QString deme1 = w.form->Plot(0)->accessibleDescription();
         QVERIFY2(deme1.startsWith("Frequency of C in deme 1 over 500 generations: 0.7500 at the start, 0.9993 at "
@@ -211,9 +211,9 @@ private slots:
     // never from a field's raw text: a run can be repeated from it.
     void parameterLineRepeatsTheRun()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.Enter(field::GenerationCount, "250.5");
         w.Enter(field::FirstDeme + 1, "0,25");
         // Written by an assistive technology, the field keeps a tab and more.
@@ -230,9 +230,9 @@ private slots:
 
     void menusLeaveTheFieldBeingEdited()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         w.Type(field::GenerationCount, "99999");
         forms::EntryField* typing = w.Field(field::GenerationCount);

@@ -4,7 +4,7 @@
 // the current and kept curves, the data as CSV and tab-separated text with
 // the tables' numbers, failures reported with nothing left behind, and no
 // field or output disturbed.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "forms/palette.h"
 
@@ -33,14 +33,14 @@ const QString kTsv = QStringLiteral("Tab-separated text (*.tsv *.txt)");
 
 // What the window's menus are opened on: a plot or a table, of output 0
 // (deme 1) or 1 (all demes).
-QWidget* Target(const driver::Window& w, bool table, std::int16_t output)
+QWidget* Target(const driver::Quorda& w, bool table, std::int16_t output)
 {
     return table ? static_cast<QWidget*>(w.form->Table(output)) : w.form->Plot(output);
 }
 
 // Opens the menu with a right-click and answers it with the key; the window
 // is active again afterwards, as it is on screen once a menu closes.
-QStringList Choose(driver::Window& w, QWidget* target, Qt::Key key)
+QStringList Choose(driver::Quorda& w, QWidget* target, Qt::Key key)
 {
     const QStringList items = contextmenu::RightClick(target, key);
     w.form->activateWindow();
@@ -51,7 +51,7 @@ QStringList Choose(driver::Window& w, QWidget* target, Qt::Key key)
 
 // The numbers of a table line, the decimal separator made a point as in the
 // saved data.
-QStringList TableNumbers(const driver::Window& w, const std::string& line)
+QStringList TableNumbers(const driver::Quorda& w, const std::string& line)
 {
     QString text = QString::fromStdString(line);
     text.replace(QLatin1Char(w.form->DecimalSeparator()), QLatin1Char('.'));
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, written);
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.answer = folder.filePath(QStringLiteral("out"));
         save.Install(*w.form);
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(Choose(w, target, Qt::Key(key)).contains(QStringLiteral("still open")));
         QCOMPARE(save.asked + print.asked, 0);
 
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         Choose(w, target, Qt::Key(key));
         QVERIFY(w.messages.empty());
@@ -159,11 +159,11 @@ private slots:
         QFETCH(int, output);
         const auto k = std::int16_t(output);
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(k);
         const auto saved = [&](const QString& name) {
@@ -208,11 +208,11 @@ private slots:
     void pdfAndPngOfTheFramedArea()
     {
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(0);
 
@@ -261,11 +261,11 @@ private slots:
         QFETCH(QString, written);
         const auto k = std::int16_t(output);
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const std::vector<std::string> kept = w.TableLines(k);
         Choose(w, w.form->Plot(k), Qt::Key_K);
@@ -322,12 +322,12 @@ private slots:
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("folder.svg")), folder.filePath(QStringLiteral("link.svg"))));
         const QStringList before = FolderState(folder.path());
 
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.answer = folder.filePath(answer);
         save.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         Choose(w, w.form->Plot(0), Qt::Key(key));
         QCOMPARE(w.messages.size(), std::size_t(1));
@@ -362,13 +362,13 @@ private slots:
         const QByteArray old = "the old file, whole\n";
         QVERIFY(disk.Fill(name, old));
         const QStringList files = disk.Files();
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
         print.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         for (const QString& target : {name, QStringLiteral("new.") + QFileInfo(name).suffix()}) {
             save.answer = print.path = disk.Path(target);
@@ -387,12 +387,12 @@ private slots:
     void printingGivesOnePageWithTheRunsParameters()
     {
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::PrintDialog print;
         print.path = folder.filePath(QStringLiteral("printed.pdf"));
         print.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("2");
+        w.LoadExample("2");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(1);
         Choose(w, plot, Qt::Key_D);
@@ -419,14 +419,14 @@ private slots:
     void savingAndPrintingMoveNoFocus()
     {
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
         print.path = folder.filePath(QStringLiteral("printed.pdf"));
         print.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const std::string table = w.form->Table(0)->Text();
         forms::EntryField* field = w.Field(field::GenerationCount);
@@ -461,7 +461,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, empty);
         QTemporaryDir folder;
-        driver::Window w;
+        driver::Quorda w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
@@ -469,7 +469,7 @@ private slots:
         print.accept = false;
         print.Install(*w.form);
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         // A first save chooses the folder.
         save.answer = folder.filePath(QStringLiteral("first"));

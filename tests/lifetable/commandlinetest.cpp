@@ -1,7 +1,7 @@
 // A BRISEL table written from the command line against the real window after
 // the same entries: the whole text against the window's "Copy data", and
 // every number against the window's table.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/runtexts.h"
 
@@ -17,7 +17,7 @@ const QStringList kUnits = {"years", "months", "days", "hours", "undefined"};
 
 // Enters the options into the window as a user would: the example number,
 // the fields, then clicks on the curves' boxes and the unit's option.
-void Enter(WindowFixture& w, const Entries& entries)
+void Enter(driver::Brisel& w, const Entries& entries)
 {
     for (const auto& [option, value] : entries) {
         if (option == "example") {
@@ -31,7 +31,7 @@ void Enter(WindowFixture& w, const Entries& entries)
         } else if (option == "unit") {
             QTest::mouseClick(w.form->Option1(static_cast<std::int16_t>(kUnits.indexOf(value))), Qt::LeftButton);
         } else {
-            w.TypeAndLeave(static_cast<std::int16_t>(kParameterOptions.indexOf(option)), value);
+            w.Enter(static_cast<std::int16_t>(kParameterOptions.indexOf(option)), value);
         }
     }
 }
@@ -74,7 +74,7 @@ private slots:
         if (!notice.isEmpty())
             QCOMPARE(QString::fromStdString(outcome.notices[0]), notice);
 
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         Enter(w, entries);
         w.ClickStart();
@@ -84,7 +84,7 @@ private slots:
         const QStringList table = QString::fromStdString(outcome.table).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(table, readout::ClipboardLines());
 
-        const QStringList shown = QString::fromStdString(w.Table()).split("\r\n", Qt::SkipEmptyParts);
+        const QStringList shown = QString::fromStdString(w.TableText()).split("\r\n", Qt::SkipEmptyParts);
         int firstRow = 0;
         while (firstRow < table.size() && !table[firstRow].startsWith("Time\t"))
             ++firstRow;

@@ -1,6 +1,6 @@
 // BRISEL's help on the real window: F1 from any field, the one help window,
 // what the text names, and its links.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "support/helpchecks.h"
 
@@ -20,7 +20,7 @@ private slots:
 
 void HelpTest::f1OpensOneHelpAndLeavesTheField()
 {
-    WindowFixture w;
+    driver::Brisel w;
     w.form->Txt(4)->SetText("70");
     helpchecks::F1OpensOneHelpAndLeavesTheField(*w.form, w.Field(0), QStringLiteral("0.9"),
                                                 QStringLiteral("BRISEL help"));
@@ -57,7 +57,7 @@ void HelpTest::namesEveryParameterAndExampleSet()
 {
     QFETCH(int, prompt);
     QFETCH(QString, text);
-    WindowFixture w;
+    driver::Brisel w;
     if (prompt >= 0)
         text = QString::fromStdString(w.form->Lab(static_cast<std::int16_t>(prompt))->Caption());
     w.form->ShowHelp();
@@ -68,14 +68,14 @@ void HelpTest::namesEveryParameterAndExampleSet()
 
 void HelpTest::linksMoveWithinTheHelp()
 {
-    helpchecks::EveryLinkHasItsAnchor(WindowFixture().form->HelpHtml());
-    WindowFixture w;
+    helpchecks::EveryLinkHasItsAnchor(driver::Brisel().form->HelpHtml());
+    driver::Brisel w;
     helpchecks::LinksMoveWithinTheHelp(*w.form, QStringLiteral("examples"));
 }
 
 void HelpTest::menusOpenTheHelp()
 {
-    WindowFixture w;
+    driver::Brisel w;
     QVERIFY(w.Show());
     helpchecks::MenusOpenTheHelp(*w.form, {w.form->PictBox(), w.form->DispTxt()});
 }

@@ -4,7 +4,7 @@
 // every curve shown and the kept ones, the data as CSV and tab-separated text
 // with the table's numbers, failures reported with nothing left behind, and
 // no field or output disturbed.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/lifetablereport.h"
 
@@ -34,7 +34,7 @@ const QString kTsv = QStringLiteral("Tab-separated text (*.tsv *.txt)");
 
 // Opens the menu with a right-click and answers it with the key; the window
 // is active again afterwards, as it is on screen once a menu closes.
-QStringList Choose(WindowFixture& w, QWidget* target, Qt::Key key)
+QStringList Choose(driver::Brisel& w, QWidget* target, Qt::Key key)
 {
     const QStringList items = contextmenu::RightClick(target, key);
     w.form->activateWindow();
@@ -46,9 +46,9 @@ QStringList Choose(WindowFixture& w, QWidget* target, Qt::Key key)
 // The table's lines of numbers, one per step, each split into its numbers
 // (a curve not shown leaves its column blank), the decimal separator made a
 // point as in the saved data.
-QList<QStringList> TableRows(const WindowFixture& w)
+QList<QStringList> TableRows(const driver::Brisel& w)
 {
-    QString text = QString::fromStdString(w.Table());
+    QString text = QString::fromStdString(w.TableText());
     text.replace(QLatin1Char(w.form->DecimalSeparator()), QLatin1Char('.'));
     QList<QStringList> rows;
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
@@ -98,7 +98,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, written);
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.answer = folder.filePath(QStringLiteral("out"));
         save.Install(*w.form);
@@ -156,14 +156,14 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QList<int>, curves);
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
         w.LoadExample(set);
         w.ClickStart();
         forms::PictureBox* plot = w.form->PictBox();
-        const QList<int> points{w.Text(4).toInt() + 1};
+        const QList<int> points{QString::fromStdString(w.Text(4)).toInt() + 1};
         const auto saved = [&](const QString& name) {
             save.answer = folder.filePath(name);
             Choose(w, plot, Qt::Key_S);
@@ -183,10 +183,10 @@ private slots:
             QCOMPARE(alone.polylines.value(Hex(lifetable::CurveColour(curve))), expected);
         }
         QVERIFY(alone.dashed.isEmpty());
-        QVERIFY2(alone.texts.contains(w.Text(4)), qPrintable(alone.texts.join('|'))); // the length under the plot
+        QVERIFY2(alone.texts.contains(QString::fromStdString(w.Text(4))), qPrintable(alone.texts.join('|'))); // the length under the plot
 
         Choose(w, plot, Qt::Key_K);
-        w.TypeAndLeave(2, QStringLiteral("10"));
+        w.Enter(2, QStringLiteral("10"));
         w.ClickStart();
         QStringList paled;
         for (const forms::LayerCurve& kept : plot->Layer())
@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(both.dashed.value(colour), points);
         QCOMPARE(both.dashed.size(), paled.size());
 
-        w.TypeAndLeave(0, QStringLiteral("0.2")); // clears the outputs, not the kept run
+        w.Enter(0, QStringLiteral("0.2")); // clears the outputs, not the kept run
         QVERIFY(plot->Record().empty());
         const SvgShapes kept = saved(QStringLiteral("kept.svg"));
         for (const int curve : curves)
@@ -214,7 +214,7 @@ private slots:
     void pdfAndPngOfTheFramedArea()
     {
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
@@ -263,7 +263,7 @@ private slots:
         QFETCH(QString, pick);
         QFETCH(QString, written);
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         QVERIFY(w.Show());
@@ -272,7 +272,7 @@ private slots:
         const QList<QStringList> kept = TableRows(w);
         QCOMPARE(kept.size(), 8);
         Choose(w, w.form->PictBox(), Qt::Key_K);
-        w.TypeAndLeave(2, QStringLiteral("10"));
+        w.Enter(2, QStringLiteral("10"));
         w.ClickStart();
         const QList<QStringList> current = TableRows(w);
         QCOMPARE(current.size(), 8);
@@ -322,21 +322,21 @@ private slots:
         WriteAll(folder.filePath(QStringLiteral("plain.svg")), "<svg>an older file</svg>");
         const QStringList before = FolderState(folder.path());
 
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.answer = folder.filePath(answer);
         save.Install(*w.form);
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
-        const std::string table = w.Table();
+        const std::string table = w.TableText();
         Choose(w, w.form->PictBox(), Qt::Key(key));
         QCOMPARE(w.messages.size(), std::size_t(1));
         const QString message = QString::fromStdString(w.messages.front());
         QVERIFY2(message.startsWith(QStringLiteral("Could not save %1:\n").arg(QDir::toNativeSeparators(folder.filePath(path)))),
                  qPrintable(message));
         QCOMPARE(FolderState(folder.path()), before);
-        QCOMPARE(w.Table(), table);
+        QCOMPARE(w.TableText(), table);
     }
 
     // On a full disk every save and the print to a file fail with the
@@ -363,7 +363,7 @@ private slots:
         const QByteArray old = "the old file, whole\n";
         QVERIFY(disk.Fill(name, old));
         const QStringList files = disk.Files();
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
@@ -388,7 +388,7 @@ private slots:
     void printingGivesOnePageWithTheRunsParameters()
     {
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::PrintDialog print;
         print.path = folder.filePath(QStringLiteral("printed.pdf"));
         print.Install(*w.form);
@@ -420,7 +420,7 @@ private slots:
     void savingAndPrintingMoveNoFocus()
     {
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
@@ -429,7 +429,7 @@ private slots:
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
-        const std::string table = w.Table();
+        const std::string table = w.TableText();
         forms::EntryField* field = w.Field(4);
         field->setFocus(Qt::MouseFocusReason);
         field->selectAll();
@@ -438,14 +438,14 @@ private slots:
             save.answer = folder.filePath(QString::fromLatin1(name));
             Choose(w, w.form->PictBox(), key);
             QVERIFY(field->hasFocus());
-            QCOMPARE(w.Text(4), QStringLiteral("99999"));
+            QCOMPARE(QString::fromStdString(w.Text(4)), QStringLiteral("99999"));
         }
         QCOMPARE(save.asked, 2);
         QCOMPARE(print.asked, 1);
         QCOMPARE(FilesIn(folder.path()).size(), 3);
         QVERIFY(w.messages.empty());
         QCOMPARE(w.form->PictBox()->Record().empty(), false);
-        QCOMPARE(w.Table(), table);
+        QCOMPARE(w.TableText(), table);
     }
 
     // Cancelling writes nothing, says nothing, and leaves the folder the next
@@ -461,7 +461,7 @@ private slots:
     {
         QFETCH(int, key);
         QTemporaryDir folder;
-        WindowFixture w;
+        driver::Brisel w;
         dialogseams::SaveDialog save;
         save.Install(*w.form);
         dialogseams::PrintDialog print;
@@ -475,14 +475,14 @@ private slots:
         Choose(w, w.form->PictBox(), Qt::Key_S);
         const QStringList before = FolderState(folder.path());
         QCOMPARE(before.size(), 1);
-        const std::string table = w.Table();
+        const std::string table = w.TableText();
 
         save.answer.reset();
         Choose(w, w.form->PictBox(), Qt::Key(key));
         QCOMPARE(save.asked + print.asked, 2);
         QCOMPARE(FolderState(folder.path()), before);
         QVERIFY(w.messages.empty());
-        QCOMPARE(w.Table(), table);
+        QCOMPARE(w.TableText(), table);
         QCOMPARE(w.form->SaveStartPath(QStringLiteral("x")), folder.filePath(QStringLiteral("x")));
     }
 };
