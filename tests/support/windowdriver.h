@@ -94,10 +94,10 @@ struct Window {
     void LoadExample(const QString& number) { Enter(form->Program().fields.example, number); }
 
     // Writes the fields 0, 1, ... in order without raising any handler.
-    void Write(const std::vector<const char*>& texts)
+    void Write(const QStringList& texts)
     {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            Field(static_cast<std::int16_t>(i))->SetText(texts[i]);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            Field(static_cast<std::int16_t>(i))->SetText(texts[i].toStdString());
     }
 
     forms::CommandButton* StartButton() const { return Controls<Form>::Start(*form); }
