@@ -20,9 +20,6 @@ namespace {
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
-const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
-                                  "&Forget kept runs (off)",
-                                      "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)
@@ -64,22 +61,6 @@ private slots:
         QVERIFY2(items.filter("Copy").size() == 2 && items.filter("Select All").size() == 1, qPrintable(items.join('|')));
         QCOMPARE(QGuiApplication::clipboard()->text(), plotData);
         QVERIFY(w.messages.empty());
-    }
-
-    // Leaving a field clears the outputs: nothing is left to copy.
-    void nothingToCopyOnceTheOutputsAreCleared()
-    {
-        driver::Quorda w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        w.Enter(field::SPrime, "0.02");
-        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D), kPlotMenuOff);
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_G), kPlotMenuOff);
-        QVERIFY(contextmenu::RightClick(w.form->Table(0), Qt::Key_D).contains("Copy &data (off)"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
     }
 
     void copyGraphDrawsThePlotAndItsFrameSharply()
@@ -205,8 +186,6 @@ private slots:
         QCOMPARE(w.form->Plot(0)->accessibleName(), QStringLiteral("In deme 1"));
     }
 
-    // Opening the menus and copying leave the field being edited as it is:
-    // no LostFocus, no range check, nothing cleared.
     // The # line names every input as the run used it, from the values read,
     // never from a field's raw text: a run can be repeated from it.
     void parameterLineRepeatsTheRun()
@@ -228,32 +207,6 @@ private slots:
             QVERIFY(c.unicode() >= 32);
     }
 
-    void menusLeaveTheFieldBeingEdited()
-    {
-        driver::Quorda w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        w.Type(field::GenerationCount, "99999");
-        forms::EntryField* typing = w.Field(field::GenerationCount);
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_Escape), kPlotMenu);
-        QVERIFY(!contextmenu::RightClick(w.form->Table(0), Qt::Key_Escape).contains("no menu"));
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_D), kPlotMenu);
-        QCOMPARE(readout::ClipboardLines().size(), 502);
-        // The window's focus stays in the field (the offscreen platform does
-        // not make the window active again once a menu has closed).
-        QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(typing));
-        QCOMPARE(w.Text(field::GenerationCount), std::string("99999"));
-        QCOMPARE(w.TableLines(0).size(), std::size_t(501));
-        QVERIFY(w.form->Record().Holds(0));
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        QVERIFY(typing->hasFocus());
-        // Leaving it now runs the range check as ever.
-        w.Leave(field::GenerationCount);
-        QCOMPARE(w.Text(field::GenerationCount), std::string("5000"));
-        QVERIFY(!w.form->Record().Holds(0));
-    }
 };
 
 QTEST_MAIN(ResultsTest)

@@ -87,22 +87,6 @@ private slots:
                                     QString::fromStdString(line8.substr(49, 12))));
     }
 
-    void nothingToCopyOnceTheOutputsAreCleared()
-    {
-        driver::Brisel w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        w.Enter(3, "0.00002");
-        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_G),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)",
-                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"}));
-        QVERIFY(contextmenu::RightClick(w.form->DispTxt(), Qt::Key_D).contains("Copy &data (off)"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));
-    }
-
     void copyGraphDrawsTheCurvesAndTheirFrame()
     {
         driver::Brisel w;
@@ -166,29 +150,6 @@ private slots:
         QCOMPARE(w.form->PictBox()->accessibleName(), QStringLiteral("Survivor curves"));
     }
 
-    void menusLeaveTheFieldBeingEdited()
-    {
-        driver::Brisel w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        forms::EntryField* wild = w.Field(0);
-        w.Type(0, "0.95");
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_Escape), kPlotMenu);
-        QVERIFY(!contextmenu::RightClick(w.form->DispTxt(), Qt::Key_Escape).contains("no menu"));
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_D), kPlotMenu);
-        QCOMPARE(readout::ClipboardLines().size(), 73);
-        QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(wild));
-        QCOMPARE(QString::fromStdString(w.Text(0)), QStringLiteral("0.95"));
-        QVERIFY(w.form->Record().Holds());
-        QCOMPARE(QString::fromStdString(w.Text(lifetable::kExampleNumberIndex)), QStringLiteral("1"));
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        QVERIFY(wild->hasFocus());
-        w.Leave(0);
-        QCOMPARE(QString::fromStdString(w.Text(0)), QStringLiteral("0.8"));
-        QVERIFY(!w.form->Record().Holds());
-    }
 };
 
 QTEST_MAIN(ResultsTest)

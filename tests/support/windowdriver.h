@@ -127,6 +127,16 @@ struct Window {
         return lines;
     }
 
+    // Whether the window still holds its run (QUORDA's by its first output).
+    bool HoldsRun() const
+    {
+        const auto& record = form->Record();
+        if constexpr (requires { record.Holds(0); })
+            return record.Holds(0);
+        else
+            return record.Holds();
+    }
+
     // Opens the control's menu with a right-click and answers it with the
     // key; the window is active again afterwards, as it is on screen once a
     // menu closes.
