@@ -8,17 +8,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-namespace {
-
-const QString kQuorda = QStringLiteral("QUORDA");
-const QString kBrisel = QStringLiteral("BRISEL");
-
-QTestData& Row(const QString& program, const QString& name)
-{
-    return QTest::newRow(qPrintable(program + QStringLiteral(", ") + name)) << program;
-}
-
-} // namespace
+using driver::kBrisel;
+using driver::kQuorda;
+using driver::Row;
 
 class HelpTest : public QObject {
     Q_OBJECT

@@ -10,19 +10,15 @@
 
 namespace {
 
-const QString kQuorda = QStringLiteral("QUORDA");
-const QString kBrisel = QStringLiteral("BRISEL");
+using driver::kBrisel;
+using driver::kQuorda;
+using driver::Row;
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
 const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
     "&Forget kept runs (off)", "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help",
     "still open"};
-
-QTestData& Row(const QString& program, const QString& name)
-{
-    return QTest::newRow(qPrintable(program + QStringLiteral(", ") + name)) << program;
-}
 
 } // namespace
 

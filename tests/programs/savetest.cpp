@@ -31,8 +31,9 @@ const QString kPng = QStringLiteral("PNG image (*.png)");
 const QString kCsv = QStringLiteral("CSV (*.csv)");
 const QString kTsv = QStringLiteral("Tab-separated text (*.tsv *.txt)");
 
-const QString kQuorda = QStringLiteral("QUORDA");
-const QString kBrisel = QStringLiteral("BRISEL");
+using driver::kBrisel;
+using driver::kQuorda;
+using driver::Row;
 
 using diffusion::field::DiffusionRate;
 using diffusion::field::GenerationCount;
@@ -54,12 +55,6 @@ QStringList CurveColours(const QList<int>& curves)
     for (const int curve : curves)
         colours << Hex(lifetable::CurveColour(curve));
     return colours;
-}
-
-// A row of the program's, named after it.
-QTestData& Row(const QString& program, const QString& name)
-{
-    return QTest::newRow(qPrintable(program + QStringLiteral(", ") + name)) << program;
 }
 
 // The table's lines of numbers, one per step, each split into its numbers

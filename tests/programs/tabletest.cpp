@@ -14,13 +14,9 @@ namespace {
 
 using Entries = QList<QPair<QString, QString>>;
 
-const QString kQuorda = QStringLiteral("QUORDA");
-const QString kBrisel = QStringLiteral("BRISEL");
-
-QTestData& Row(const QString& program, const QString& name)
-{
-    return QTest::newRow(qPrintable(program + QStringLiteral(", ") + name)) << program;
-}
+using driver::kBrisel;
+using driver::kQuorda;
+using driver::Row;
 
 // The field that an option fills: the first of a row for a list.
 std::int16_t FieldOf(const QString& program, const QString& option)

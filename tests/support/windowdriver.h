@@ -104,7 +104,6 @@ struct Window {
     void ClickStart() { QTest::mouseClick(StartButton(), Qt::LeftButton); }
 
     // Output k's plot and table, numbered as the program's outputs.
-    int Outputs() const { return static_cast<int>(form->Program().outputs.size()); }
     forms::PictureBox* Plot(std::int16_t k = 0) const { return Controls<Form>::Plot(*form, k); }
     forms::TextBox* Table(std::int16_t k = 0) const { return Controls<Form>::Table(*form, k); }
     const std::string& TableText(std::int16_t k = 0) const { return Table(k)->Text(); }
@@ -153,8 +152,17 @@ struct Window {
 using Quorda = Window<diffusion::DiffusionForm>;
 using Brisel = Window<lifetable::LifeTableForm>;
 
-// Runs body.template operator()<W>() with W the driver of the program named
-// ("QUORDA" or "BRISEL"), for tests whose rows cover both programs.
+// Tests whose rows cover both programs: a column "program" first, holding
+// the program's name, each row named after it; ForProgram runs
+// body.template operator()<W>() with W the driver of the row's program.
+inline const QString kQuorda = QStringLiteral("QUORDA");
+inline const QString kBrisel = QStringLiteral("BRISEL");
+
+inline QTestData& Row(const QString& program, const QString& name)
+{
+    return QTest::newRow(qPrintable(program + QStringLiteral(", ") + name)) << program;
+}
+
 template <class Body>
 void ForProgram(const QString& program, Body&& body)
 {
