@@ -1,7 +1,7 @@
 // Comparing QUORDA runs on the real window: keeping a run, running again with
 // other entries, and what the plots, the readout, the descriptions and the
 // copied data then show of both; at most four kept, forgetting them.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "diffusion/generationreport.h"
 
@@ -20,7 +20,7 @@ using namespace diffusion;
 namespace {
 
 // Keeps the run the window shows through the plot's menu.
-void KeepRun(driver::Window& w, std::int16_t plot = 0)
+void KeepRun(driver::Quorda& w, std::int16_t plot = 0)
 {
     const QStringList items = contextmenu::RightClick(w.form->Plot(plot), Qt::Key_K);
     QVERIFY2(items.contains("&Keep this run"), qPrintable(items.join('|')));
@@ -50,9 +50,9 @@ class CompareTest : public QObject {
 private slots:
     void keptRunShowsUnderTheNextOne()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const std::vector<std::string> keptDeme1 = w.TableLines(0);
         const std::vector<std::string> keptAll = w.TableLines(1);
@@ -123,9 +123,9 @@ private slots:
     // the copies and the readout hold them alone.
     void keptRunsStayWhenTheOutputsAreCleared()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const std::vector<std::string> kept = w.TableLines(0);
         KeepRun(w);
@@ -155,12 +155,12 @@ private slots:
 
     void aOneDemeRunHasNothingOnThePlotOfAllDemes()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("4");
+        w.LoadExample("4");
         w.ClickStart();
         KeepRun(w);
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         QCOMPARE(w.form->Plot(0)->Layer().size(), std::size_t(1));
         QVERIFY(w.form->Plot(1)->Layer().empty());
@@ -174,9 +174,9 @@ private slots:
     // again from 1; their labels never overlap.
     void aFifthKeptRunForgetsTheOldest()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         for (const char* generations : {"100", "200", "300", "400", "500"}) {
             w.Enter(field::GenerationCount, QString::fromLatin1(generations));
             w.ClickStart();
@@ -205,9 +205,9 @@ private slots:
     // nothing ever kept.
     void forgottenRunsLeaveAClearedPlotEmpty()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         KeepRun(w, 1);
         const QStringList items = contextmenu::RightClick(w.form->Table(0), Qt::Key_F);

@@ -1,7 +1,7 @@
 // The entry panel on the real window, driven by keys and clicks: the range
 // check, the fields in use, the example sets, focus order, clearing of old
 // results, End, and the captions and names a user sees or hears.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -44,7 +44,7 @@ private slots:
 
 void PanelTest::opensEmptyWithTheFocusInDemeCount()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     QVERIFY(w.Field(field::DemeCount)->hasFocus());
     for (std::int16_t i = 0; i < field::Count; ++i)
@@ -96,7 +96,7 @@ void PanelTest::rangeCorrections()
     QFETCH(int, index);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     if (!demes.isEmpty())
         w.Enter(field::DemeCount, demes);
@@ -132,7 +132,7 @@ void PanelTest::fieldsInUse()
     QFETCH(QString, demes);
     QFETCH(int, demeFieldsInUse);
     QFETCH(bool, allDemesInUse);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     w.Enter(field::DemeCount, "10");
     for (std::int16_t k = field::FirstDeme; k <= field::LastDeme; ++k)
@@ -154,9 +154,9 @@ void PanelTest::fieldsInUse()
 
 void PanelTest::reducingDemesEmptiesTheFieldsAbove()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("3");
+    w.LoadExample("3");
     QCOMPARE(w.Text(10), std::string("0.75"));
     w.Enter(field::DemeCount, "3");
     for (std::int16_t k = 4; k <= 10; ++k) {
@@ -190,9 +190,9 @@ void PanelTest::exampleNumber()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(typed);
+    w.LoadExample(typed);
     QCOMPARE(QString::fromStdString(w.Text(field::ExampleNumber)), kept);
     const bool loaded = !kept.isEmpty();
     QCOMPARE(w.Text(field::DemeCount), loaded ? std::string("10") : std::string());
@@ -225,9 +225,9 @@ void PanelTest::exampleSets()
 {
     QFETCH(int, set);
     QFETCH(std::vector<std::string>, texts);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(QString::number(set));
+    w.LoadExample(QString::number(set));
     for (std::int16_t i = 0; i <= field::GenerationCount; ++i) {
         QCOMPARE(w.Text(i), texts[static_cast<std::size_t>(i)]);
         const bool inUse = i == 0 || i > field::DiffusionRate || !texts[static_cast<std::size_t>(i)].empty();
@@ -245,10 +245,10 @@ void PanelTest::exampleSets()
 
 void PanelTest::laterSetReplacesEarlierOne()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("5");
-    w.LoadSet("3");
+    w.LoadExample("5");
+    w.LoadExample("3");
     QCOMPARE(w.Text(1), std::string("0.5"));
     for (std::int16_t k = 2; k <= 10; ++k) {
         QCOMPARE(w.Text(k), std::string("0.75"));
@@ -260,10 +260,10 @@ void PanelTest::laterSetReplacesEarlierOne()
 // Where the locale writes a decimal comma, loaded values still show points.
 void PanelTest::exampleWithDecimalComma()
 {
-    driver::Window w;
+    driver::Quorda w;
     w.form->SetDecimalSeparator(',');
     QVERIFY(w.Show());
-    w.LoadSet("2");
+    w.LoadExample("2");
     QCOMPARE(w.Text(field::FirstDeme), std::string("0.75"));
     QCOMPARE(w.Text(field::DiffusionRate), std::string("0.05"));
     QCOMPARE(w.Text(field::MLC), std::string("0.7"));
@@ -290,9 +290,9 @@ void PanelTest::focusOrder()
 {
     QFETCH(QString, set);
     QFETCH(QStringList, order);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(set);
+    w.LoadExample(set);
     w.Field(field::DemeCount)->setFocus(Qt::OtherFocusReason);
     QStringList visited;
     for (int step = 0; step < order.size(); ++step) {
@@ -323,9 +323,9 @@ void PanelTest::leavingAnyFieldClearsTheOutputs_data()
 void PanelTest::leavingAnyFieldClearsTheOutputs()
 {
     QFETCH(int, index);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     w.ClickStart();
     QCOMPARE(w.Text(field::StepCounter), std::string("500"));
     QVERIFY(!w.form->Table(1)->Text().empty());
@@ -346,7 +346,7 @@ void PanelTest::leavingAnyFieldClearsTheOutputs()
 
 void PanelTest::endButtonEnds()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     w.Type(field::DemeCount, "25");
     QTest::mouseClick(w.form->EndButton(), Qt::LeftButton);
@@ -380,9 +380,9 @@ int InkHeight(const forms::Label* label, int width)
 // Every caption must be readable whole in the fonts the window uses.
 void PanelTest::captionsFitTheirBoxes()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     QStringList faults;
     for (const auto* label : w.form->findChildren<forms::Label*>()) {
         if (label->text().isEmpty())
@@ -437,7 +437,7 @@ void PanelTest::captionsFitTheirBoxes()
 
 void PanelTest::accessibleNames()
 {
-    driver::Window w;
+    driver::Quorda w;
     QCOMPARE(w.Field(field::DemeCount)->accessibleName(), QStringLiteral("Number of demes? [from 1 to 10]"));
     QCOMPARE(w.Field(3)->accessibleName(), QStringLiteral("Value of C frequency for deme 3"));
     QCOMPARE(w.Field(field::ExampleNumber)->accessibleName(),

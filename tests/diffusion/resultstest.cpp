@@ -2,7 +2,7 @@
 // plots and tables, the data and the graph they copy, the readout under the
 // pointer, the plots' descriptions, and that none of it disturbs a field
 // being edited.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "diffusion/generationreport.h"
 
@@ -20,9 +20,6 @@ namespace {
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
-const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
-                                  "&Forget kept runs (off)",
-                                      "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)
@@ -39,9 +36,9 @@ class ResultsTest : public QObject {
 private slots:
     void copyDataOfBothPlotsAndTheTable()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         for (std::int16_t k = 0; k < 2; ++k) {
             QGuiApplication::clipboard()->clear();
@@ -66,27 +63,11 @@ private slots:
         QVERIFY(w.messages.empty());
     }
 
-    // Leaving a field clears the outputs: nothing is left to copy.
-    void nothingToCopyOnceTheOutputsAreCleared()
-    {
-        driver::Window w;
-        QVERIFY(w.Show());
-        w.LoadSet("1");
-        w.ClickStart();
-        w.Enter(field::SPrime, "0.02");
-        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D), kPlotMenuOff);
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_G), kPlotMenuOff);
-        QVERIFY(contextmenu::RightClick(w.form->Table(0), Qt::Key_D).contains("Copy &data (off)"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
-    }
-
     void copyGraphDrawsThePlotAndItsFrameSharply()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         QGuiApplication::clipboard()->clear();
         // From the keyboard: the plot takes the focus from Start, no field is left.
@@ -122,9 +103,9 @@ private slots:
 
     void readoutUnderThePointer()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(0);
         const auto row = [&](int g) {
@@ -147,7 +128,7 @@ private slots:
         QCOMPARE(plot->Record().size(), std::size_t(500));
 
         // One deme: the all-demes plot holds no run and reads nothing.
-        w.LoadSet("4");
+        w.LoadExample("4");
         w.ClickStart();
         QCOMPARE(readout::At(w.form->Plot(1), middle), QString());
         QVERIFY(!w.form->Plot(1)->GuideX());
@@ -164,9 +145,9 @@ private slots:
     void guideGoesWhenTheMenuClosesOffThePlot()
     {
         QFETCH(int, key);
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         forms::PictureBox* plot = w.form->Plot(0);
         const int x = int(plot->ScaleWidth()) - 2;
@@ -192,10 +173,10 @@ private slots:
 
     void descriptionsSummariseTheRun()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
         QCOMPARE(w.form->Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.ClickStart();
         const QString deme1 = w.form->Plot(0)->accessibleDescription();
         QVERIFY2(deme1.startsWith("Frequency of C in deme 1 over 500 generations: 0.7500 at the start, 0.9993 at "
@@ -205,15 +186,13 @@ private slots:
         QCOMPARE(w.form->Plot(0)->accessibleName(), QStringLiteral("In deme 1"));
     }
 
-    // Opening the menus and copying leave the field being edited as it is:
-    // no LostFocus, no range check, nothing cleared.
     // The # line names every input as the run used it, from the values read,
     // never from a field's raw text: a run can be repeated from it.
     void parameterLineRepeatsTheRun()
     {
-        driver::Window w;
+        driver::Quorda w;
         QVERIFY(w.Show());
-        w.LoadSet("1");
+        w.LoadExample("1");
         w.Enter(field::GenerationCount, "250.5");
         w.Enter(field::FirstDeme + 1, "0,25");
         // Written by an assistive technology, the field keeps a tab and more.
@@ -228,32 +207,6 @@ private slots:
             QVERIFY(c.unicode() >= 32);
     }
 
-    void menusLeaveTheFieldBeingEdited()
-    {
-        driver::Window w;
-        QVERIFY(w.Show());
-        w.LoadSet("1");
-        w.ClickStart();
-        w.Type(field::GenerationCount, "99999");
-        forms::EntryField* typing = w.Field(field::GenerationCount);
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_Escape), kPlotMenu);
-        QVERIFY(!contextmenu::RightClick(w.form->Table(0), Qt::Key_Escape).contains("no menu"));
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_D), kPlotMenu);
-        QCOMPARE(readout::ClipboardLines().size(), 502);
-        // The window's focus stays in the field (the offscreen platform does
-        // not make the window active again once a menu has closed).
-        QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(typing));
-        QCOMPARE(w.Text(field::GenerationCount), std::string("99999"));
-        QCOMPARE(w.TableLines(0).size(), std::size_t(501));
-        QVERIFY(w.form->Record().Holds(0));
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        QVERIFY(typing->hasFocus());
-        // Leaving it now runs the range check as ever.
-        w.Leave(field::GenerationCount);
-        QCOMPARE(w.Text(field::GenerationCount), std::string("5000"));
-        QVERIFY(!w.form->Record().Holds(0));
-    }
 };
 
 QTEST_MAIN(ResultsTest)

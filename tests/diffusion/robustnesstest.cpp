@@ -1,7 +1,7 @@
 // Random typing into random fields, leaving them and clicking Start, many
 // times over with a fixed seed: the window never crashes or hangs, every
 // entry stays within its range, and every table value lies from 0 to 1.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "numbertext.h"
 #include "texttools.h"
@@ -28,7 +28,7 @@ QString RandomText(std::mt19937& random)
 
 // A failure message, or empty when every entry is where the range check
 // must leave it.
-QString EntryFault(const driver::Window& w)
+QString EntryFault(const driver::Quorda& w)
 {
     for (std::int16_t k = 0; k <= field::GenerationCount; ++k) {
         const std::string text = w.Text(k);
@@ -47,7 +47,7 @@ QString EntryFault(const driver::Window& w)
     return {};
 }
 
-QString TableFault(const driver::Window& w, std::int16_t k)
+QString TableFault(const driver::Quorda& w, std::int16_t k)
 {
     const std::vector<std::string> lines = w.TableLines(k);
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -74,7 +74,7 @@ void RobustnessTest::randomTypingKeepsEveryValueSound()
 {
     const RobustnessSeed seed(20261222, 400);
     qInfo("%s", qPrintable(seed.Replay()));
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     std::mt19937 random(seed.seed);
     std::uniform_int_distribution<int> anyField(0, field::Count - 1);
@@ -83,7 +83,7 @@ void RobustnessTest::randomTypingKeepsEveryValueSound()
     for (int round = 0; round < seed.rounds; ++round) {
         // Now and then start from an example set, so that runs happen often.
         if (oneIn(random) == 0)
-            w.LoadSet(QString::number(1 + round % 6));
+            w.LoadExample(QString::number(1 + round % 6));
         auto index = static_cast<std::int16_t>(anyField(random));
         while (!w.Field(index)->Enabled())
             index = static_cast<std::int16_t>(anyField(random));

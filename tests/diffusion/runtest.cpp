@@ -1,7 +1,7 @@
 // The run on the real window: the presence check, the tables and plots of
 // the example sets against golden values, deme counts that are not whole,
 // the plot's segments, and a click on Start while a field is being edited.
-#include "windowdriver.h"
+#include "support/windowdriver.h"
 
 #include "diffusion/demes.h"
 #include "diffusion/generationreport.h"
@@ -68,7 +68,7 @@ void RunTest::presenceMessages()
 {
     QFETCH(Entries, entries);
     QFETCH(QString, message);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     for (const auto& [index, text] : entries)
         w.Enter(static_cast<std::int16_t>(index), text);
@@ -106,9 +106,9 @@ void RunTest::goldenLines()
     QFETCH(int, table);
     QFETCH(int, generation);
     QFETCH(QString, line);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(set);
+    w.LoadExample(set);
     w.ClickStart();
     QVERIFY(w.messages.empty());
     const std::vector<std::string> lines = w.TableLines(static_cast<std::int16_t>(table));
@@ -143,9 +143,9 @@ void RunTest::tableLengths()
     QFETCH(QString, set);
     QFETCH(int, generations);
     QFETCH(bool, allDemes);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(set);
+    w.LoadExample(set);
     w.ClickStart();
     const std::size_t length = 35 * static_cast<std::size_t>(generations + 1);
     for (std::int16_t k = 0; k < 2; ++k) {
@@ -171,16 +171,16 @@ void RunTest::tableLengths()
 
 void RunTest::decimalCommaLocaleShowsPoints()
 {
-    driver::Window pointWindow;
+    driver::Quorda pointWindow;
     QVERIFY(pointWindow.Show());
-    pointWindow.LoadSet("1");
+    pointWindow.LoadExample("1");
     pointWindow.ClickStart();
     pointWindow.form->hide();
 
-    driver::Window w;
+    driver::Quorda w;
     w.form->SetDecimalSeparator(',');
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     w.ClickStart();
     QCOMPARE(w.form->Table(0)->Text(), pointWindow.form->Table(0)->Text());
     QCOMPARE(w.form->Table(1)->Text(), pointWindow.form->Table(1)->Text());
@@ -189,7 +189,7 @@ void RunTest::decimalCommaLocaleShowsPoints()
 
 void RunTest::oneDemeLeavesTheSecondOutputsEmpty()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
     w.Enter(field::DemeCount, "1");
     w.Enter(field::FirstDeme, "1");
@@ -227,9 +227,9 @@ void RunTest::fractionalDemeCounts()
     QFETCH(QString, set);
     QFETCH(QString, demes);
     QFETCH(int, demesRun);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet(set);
+    w.LoadExample(set);
     w.Enter(field::DemeCount, demes);
     QCOMPARE(QString::fromStdString(w.Text(field::DemeCount)), demes);
     for (std::int16_t d = 1; d <= 10; ++d) {
@@ -265,9 +265,9 @@ void RunTest::fractionalDemeCounts()
 
 void RunTest::plotSegmentsOfAShortRun()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     w.Enter(field::GenerationCount, "100");
     w.ClickStart();
     for (std::int16_t k = 0; k < 2; ++k) {
@@ -295,9 +295,9 @@ void RunTest::plotSegmentsOfAShortRun()
 
 void RunTest::startWhileEditingRunsWithTheBoundedValue()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     w.Type(field::GenerationCount, "99");
     w.ClickStart();
     QCOMPARE(w.Text(field::GenerationCount), std::string("100"));
@@ -313,9 +313,9 @@ void RunTest::startWhileEditingRunsWithTheBoundedValue()
 
 void RunTest::runReadsOnlyValuesWithinTheirRanges()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     // The focus goes to Start first, so the fields below are written without
     // ever being left.
     w.form->StartButton()->setFocus(Qt::TabFocusReason);
@@ -355,9 +355,9 @@ void RunTest::minusZeroShowsAsZero_data()
 void RunTest::minusZeroShowsAsZero()
 {
     QFETCH(QString, typed);
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("4");
+    w.LoadExample("4");
     w.Enter(field::FirstDeme, typed);
     w.ClickStart();
     const std::vector<std::string> lines = w.TableLines(0);
@@ -371,9 +371,9 @@ void RunTest::minusZeroShowsAsZero()
 
 void RunTest::secondRunStartsAfresh()
 {
-    driver::Window w;
+    driver::Quorda w;
     QVERIFY(w.Show());
-    w.LoadSet("1");
+    w.LoadExample("1");
     w.ClickStart();
     const std::string first = w.form->Table(1)->Text();
     w.ClickStart();

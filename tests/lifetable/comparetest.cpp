@@ -1,7 +1,7 @@
 // Comparing BRISEL runs on the real window: a kept run's curves under the
 // next run's, the readout and the copied data naming the kept run by what
 // differs, at most four kept, and forgetting them.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/lifetablereport.h"
 
@@ -17,7 +17,7 @@ using lifetable::kExampleNumberIndex;
 
 namespace {
 
-void KeepRun(WindowFixture& w)
+void KeepRun(driver::Brisel& w)
 {
     const QStringList items = contextmenu::RightClick(w.form->PictBox(), Qt::Key_K);
     QVERIFY2(items.contains("&Keep this run"), qPrintable(items.join('|')));
@@ -50,15 +50,15 @@ private slots:
     {
         QFETCH(QString, set);
         QFETCH(int, curves);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample(set);
         w.ClickStart();
-        const std::string kept = w.Table();
-        const int length = w.Text(4).toInt();
+        const std::string kept = w.TableText();
+        const int length = QString::fromStdString(w.Text(4)).toInt();
         KeepRun(w);
 
-        w.TypeAndLeave(2, QStringLiteral("10"));
+        w.Enter(2, QStringLiteral("10"));
         w.ClickStart();
         QVERIFY(w.messages.empty());
         forms::PictureBox* plot = w.form->PictBox();
@@ -101,7 +101,7 @@ private slots:
     // kept runs stay, at the scale of the last run shown.
     void keptRunsAtTheCurrentScale()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("3"); // 360 units of time
         w.ClickStart();
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(plot->Layer()[0].points.size(), std::size_t(71));
         QCOMPARE(float(plot->Layer()[0].points.back().x()), plot->ScaleWidth());
 
-        w.TypeAndLeave(0, QStringLiteral("0.2"));
+        w.Enter(0, QStringLiteral("0.2"));
         QVERIFY(plot->Record().empty());
         QCOMPARE(plot->Layer()[0].points.size(), std::size_t(71));
         QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D),
@@ -127,11 +127,11 @@ private slots:
 
     void aFifthKeptRunForgetsTheOldestAndForgettingEmptiesThePlot()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         for (const char* genes : {"1", "2", "3", "4", "5"}) {
-            w.TypeAndLeave(2, QString::fromLatin1(genes));
+            w.Enter(2, QString::fromLatin1(genes));
             w.ClickStart();
             KeepRun(w);
         }
@@ -148,7 +148,7 @@ private slots:
         w.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         QVERIFY(plot->Layer().empty());
-        w.TypeAndLeave(0, QStringLiteral("0.2"));
+        w.Enter(0, QStringLiteral("0.2"));
         QVERIFY(plot->Record().empty());
         QCOMPARE(plot->accessibleDescription(), QStringLiteral("Empty"));
         const QImage image = plot->grab().toImage();

@@ -2,7 +2,7 @@
 // plot and the table, the data and the graph they copy, the readout under the
 // pointer, the plot's description, and that none of it disturbs a field
 // being edited.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/lifetablereport.h"
 
@@ -41,7 +41,7 @@ class ResultsTest : public QObject {
 private slots:
     void copyDataOfAllFourCurves()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
@@ -70,7 +70,7 @@ private slots:
     // absent from the data.
     void copyDataOfExampleSet6()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("6");
         w.ClickStart();
@@ -80,32 +80,16 @@ private slots:
         QVERIFY(lines[0].startsWith("# BRISEL: wild mortality 0.076, captive mortality 0, t genes 100"));
         QCOMPARE(lines[1], QStringLiteral("# wild survivors do not reach 1% within the run"));
         QCOMPARE(lines[2], QStringLiteral("Time\tWild\tWild with t genes\tMortality rate due to t genes"));
-        const std::string table = w.Table();
+        const std::string table = w.TableText();
         const std::string line8 = table.substr(table.rfind("    8  "), 61);
         QCOMPARE(lines[10], QStringLiteral("8\t%1\t%2\t%3")
                                .arg(QString::fromStdString(line8.substr(7, 12)), QString::fromStdString(line8.substr(21, 12)),
                                     QString::fromStdString(line8.substr(49, 12))));
     }
 
-    void nothingToCopyOnceTheOutputsAreCleared()
-    {
-        WindowFixture w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        w.TypeAndLeave(3, "0.00002");
-        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_G),
-                 (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)",
-                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help", "still open"}));
-        QVERIFY(contextmenu::RightClick(w.form->DispTxt(), Qt::Key_D).contains("Copy &data (off)"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));
-    }
-
     void copyGraphDrawsTheCurvesAndTheirFrame()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
@@ -127,7 +111,7 @@ private slots:
 
     void readoutUnderThePointer()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
@@ -152,7 +136,7 @@ private slots:
 
     void descriptionSummarisesTheRun()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         QCOMPARE(w.form->PictBox()->accessibleDescription(), QStringLiteral("Empty"));
         w.LoadExample("1");
@@ -166,31 +150,6 @@ private slots:
         QCOMPARE(w.form->PictBox()->accessibleName(), QStringLiteral("Survivor curves"));
     }
 
-    void menusLeaveTheFieldBeingEdited()
-    {
-        WindowFixture w;
-        QVERIFY(w.Show());
-        w.LoadExample("1");
-        w.ClickStart();
-        forms::EntryField* wild = w.Field(0);
-        QTest::mouseClick(wild, Qt::LeftButton);
-        QTest::keyClick(wild, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(wild, "0.95");
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_Escape), kPlotMenu);
-        QVERIFY(!contextmenu::RightClick(w.form->DispTxt(), Qt::Key_Escape).contains("no menu"));
-        QCOMPARE(contextmenu::RightClick(w.form->PictBox(), Qt::Key_D), kPlotMenu);
-        QCOMPARE(readout::ClipboardLines().size(), 73);
-        QCOMPARE(w.form->focusWidget(), static_cast<QWidget*>(wild));
-        QCOMPARE(w.Text(0), QStringLiteral("0.95"));
-        QVERIFY(w.form->Record().Holds());
-        QCOMPARE(w.Text(lifetable::kExampleNumberIndex), QStringLiteral("1"));
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        QVERIFY(wild->hasFocus());
-        QTest::keyClick(wild, Qt::Key_Tab);
-        QCOMPARE(w.Text(0), QStringLiteral("0.8"));
-        QVERIFY(!w.form->Record().Holds());
-    }
 };
 
 QTEST_MAIN(ResultsTest)

@@ -2,7 +2,7 @@
 // seed: the window must never crash or hang, the range check must keep every
 // parameter inside its range, and no table cell may be anything but blank or
 // a number from 0 to 1.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "numbertext.h"
 #include "texttools.h"
@@ -34,7 +34,7 @@ QString RandomText(QRandomGenerator& random)
     return text;
 }
 
-QString OutOfRange(const WindowFixture& w)
+QString OutOfRange(const driver::Brisel& w)
 {
     for (std::size_t i = 0; i < 5; ++i) {
         const std::string text = w.form->Txt(static_cast<std::int16_t>(i))->Text();
@@ -80,7 +80,7 @@ private slots:
     {
         const RobustnessSeed seed(20261222, 300);
         qInfo("%s", qPrintable(seed.Replay()));
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         QRandomGenerator random(seed.seed);
         int completeRuns = 0;
@@ -90,7 +90,7 @@ private slots:
                 switch (random.bounded(4)) {
                 case 0:
                 case 1:
-                    w.TypeAndLeave(kFields[random.bounded(int(kFields.size()))], RandomText(random));
+                    w.Enter(kFields[random.bounded(int(kFields.size()))], RandomText(random));
                     break;
                 case 2:
                     QTest::mouseClick(w.form->Check1(static_cast<std::int16_t>(random.bounded(4))), Qt::LeftButton);
@@ -105,7 +105,7 @@ private slots:
             const QString where = seed.Replay() + QStringLiteral("round %1: ").arg(round);
             const QString range = OutOfRange(w);
             QVERIFY2(range.isEmpty(), qPrintable(where + range));
-            const QString cell = BadCell(w.Table());
+            const QString cell = BadCell(w.TableText());
             QVERIFY2(cell.isEmpty(), qPrintable(where + cell));
             for (const forms::DrawItem& item : w.form->PictBox()->Record())
                 QVERIFY2(std::isfinite(item.x1) && std::isfinite(item.y1) && std::isfinite(item.x2)
@@ -113,7 +113,7 @@ private slots:
                          qPrintable(where + QStringLiteral("a coordinate that is not finite")));
             QVERIFY2(w.messages.size() <= 2, qPrintable(where + QStringLiteral("more than two messages")));
             QVERIFY2(!w.ended, qPrintable(where + QStringLiteral("the program ended")));
-            if (!w.Table().empty())
+            if (!w.TableText().empty())
                 ++completeRuns;
         }
         // Many rounds must get past the presence check to test anything.

@@ -2,7 +2,7 @@
 // presence check, the table, the curves and the 1% mark as the plot records
 // them, the check boxes, long runs whose wild share reaches zero, and a
 // second run.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/lifetablereport.h"
 #include "numbertext.h"
@@ -94,9 +94,9 @@ private slots:
         QFETCH(QString, captive);
         QFETCH(QStringList, messages);
         QFETCH(int, steps);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
-        w.SetParameters({"", "", "20", "0.00001", "70"});
+        w.Write({"", "", "20", "0.00001", "70"});
         w.Field(0)->SetText(wild.toStdString());
         w.Field(1)->SetText(captive.toStdString());
         w.ClickStart();
@@ -105,18 +105,18 @@ private slots:
             shown << QString::fromStdString(m);
         QCOMPARE(shown, messages);
         if (steps < 0) {
-            QCOMPARE(w.Table(), std::string());
-            QCOMPARE(w.Text(kStepCounterIndex), QString());
+            QCOMPARE(w.TableText(), std::string());
+            QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QString());
         } else {
-            QCOMPARE(w.Table().size(), std::size_t(61 + 63 * steps));
-            QCOMPARE(w.Text(kStepCounterIndex), QString::number(steps));
+            QCOMPARE(w.TableText().size(), std::size_t(61 + 63 * steps));
+            QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QString::number(steps));
         }
     }
 
     // A blank field after a complete run: the old output is gone, no step runs.
     void aBlankFieldStopsTheRunWithTheOutputsCleared()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
@@ -124,27 +124,27 @@ private slots:
         w.Field(3)->SetText("  ");
         w.ClickStart();
         QCOMPARE(w.messages, std::vector<std::string>{kValuesNeeded});
-        QCOMPARE(w.Table(), std::string());
+        QCOMPARE(w.TableText(), std::string());
         QVERIFY(w.form->PictBox()->Record().empty());
-        QCOMPARE(w.Text(kStepCounterIndex), QString());
-        QCOMPARE(w.Text(3), QStringLiteral("  "));
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QString());
+        QCOMPARE(QString::fromStdString(w.Text(3)), QStringLiteral("  "));
     }
 
     void goldenRunOfExampleSet1()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
         QVERIFY(w.messages.empty());
-        const std::vector<std::string> lines = Lines(w.Table());
+        const std::vector<std::string> lines = Lines(w.TableText());
         QCOMPARE(lines.size(), std::size_t(71));
         QCOMPARE(lines[0], std::string(" Time     Curve 1       Curve 2       Curve 3       Curve 4\r\n"));
         QCOMPARE(lines[1], std::string("    1  0.9000000000  0.8997777778  0.9897777778  0.0002222222\r\n"));
         QCOMPARE(lines[2], std::string("    2  0.8100000000  0.8095778326  0.9796356104  0.0002469136\r\n"));
         QCOMPARE(lines[70], std::string("   70  0.0006265787  0.0000121193  0.0142562457  0.3191937176\r\n"));
-        QCOMPARE(w.Table().size(), std::size_t(61 + 63 * 70));
-        QCOMPARE(w.Text(kStepCounterIndex), QStringLiteral("70"));
+        QCOMPARE(w.TableText().size(), std::size_t(61 + 63 * 70));
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QStringLiteral("70"));
 
         const forms::PictureBox* plot = w.form->PictBox();
         const float width = plot->ScaleWidth();
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(int, segments);
         QFETCH(bool, mark);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         for (std::int16_t i = 0; i < 4; ++i) {
@@ -207,7 +207,7 @@ private slots:
         const auto& record = w.form->PictBox()->Record();
         QCOMPARE(Segments(record), std::size_t(segments));
         QCOMPARE(record.size(), std::size_t(segments + (mark ? 1 : 0)));
-        const std::vector<std::string> lines = Lines(w.Table());
+        const std::vector<std::string> lines = Lines(w.TableText());
         QCOMPARE(lines.size(), std::size_t(71));
         for (std::size_t k = 1; k < lines.size(); ++k) {
             QCOMPARE(lines[k].size(), std::size_t(63));
@@ -244,13 +244,13 @@ private slots:
         QFETCH(int, steps);
         QFETCH(int, curves);
         QFETCH(double, wild);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample(set);
         w.ClickStart();
         QVERIFY(w.messages.empty());
-        QCOMPARE(w.Table().size(), std::size_t(61 + 63 * steps));
-        const QString fault = TableFault(w.Table());
+        QCOMPARE(w.TableText().size(), std::size_t(61 + 63 * steps));
+        const QString fault = TableFault(w.TableText());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const auto& record = w.form->PictBox()->Record();
         QCOMPARE(record.size(), std::size_t(curves * steps + 2));
@@ -258,17 +258,17 @@ private slots:
         const float width = w.form->PictBox()->ScaleWidth();
         QVERIFY(std::abs(record[record.size() - 2].x1 - t / steps * width) < 0.001);
         QCOMPARE(record.back().text, std::string("1%"));
-        const std::vector<std::string> lines = Lines(w.Table());
+        const std::vector<std::string> lines = Lines(w.TableText());
         QCOMPARE(QString::fromStdString(lines.back().substr(0, 5)).trimmed(), QString::number(steps));
     }
 
     void exampleSet6LeavesCurve3Blank()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("6");
         w.ClickStart();
-        const std::vector<std::string> lines = Lines(w.Table());
+        const std::vector<std::string> lines = Lines(w.TableText());
         QCOMPARE(lines.size(), std::size_t(9));
         QCOMPARE(lines[8].substr(0, 5), std::string("    8"));
         QCOMPARE(lines[8].substr(35, 12), std::string(12, ' '));
@@ -286,17 +286,17 @@ private slots:
     void longRunsWhoseWildShareReachesZero()
     {
         QFETCH(QString, genes);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
-        w.SetParameters({"0.8", "0.3", "", "0.0001", "1000"});
+        w.Write({"0.8", "0.3", "", "0.0001", "1000"});
         w.Field(2)->SetText(genes.toStdString());
         w.ClickStart();
         QVERIFY(w.messages.empty());
-        QCOMPARE(w.Table().size(), std::size_t(61 + 63 * 1000));
-        const QString fault = TableFault(w.Table());
+        QCOMPARE(w.TableText().size(), std::size_t(61 + 63 * 1000));
+        const QString fault = TableFault(w.TableText());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(RecordIsFinite(w.form->PictBox()->Record()));
-        const std::vector<std::string> lines = Lines(w.Table());
+        const std::vector<std::string> lines = Lines(w.TableText());
         QCOMPARE(lines[463].substr(7, 12), std::string("0.0000000000"));
         QCOMPARE(lines[1000].substr(49, 12), std::string("1.0000000000"));
         for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -311,13 +311,13 @@ private slots:
 
     void aSecondRunShowsOnlyItself()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
         w.Field(4)->SetText("20");
         w.ClickStart();
-        QCOMPARE(w.Table().size(), std::size_t(61 + 63 * 20));
+        QCOMPARE(w.TableText().size(), std::size_t(61 + 63 * 20));
         const auto& record = w.form->PictBox()->Record();
         // The mark of t = 43.7 lies beyond the right edge, drawn all the same.
         QCOMPARE(record.size(), std::size_t(4 * 20 + 2));
@@ -325,58 +325,55 @@ private slots:
         QCOMPARE(record[0].x1, 0.0f);
         QCOMPARE(record[0].y1, 0.0f);
         QCOMPARE(record[3].y1, w.form->PictBox()->ScaleHeight() - 1);
-        QCOMPARE(w.Text(kStepCounterIndex), QStringLiteral("20"));
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QStringLiteral("20"));
     }
 
     void aCommaLocaleStillTabulatesPoints()
     {
-        WindowFixture w;
+        driver::Brisel w;
         w.form->SetDecimalSeparator(',');
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
-        QCOMPARE(Lines(w.Table())[1], std::string("    1  0.9000000000  0.8997777778  0.9897777778  0.0002222222\r\n"));
+        QCOMPARE(Lines(w.TableText())[1], std::string("    1  0.9000000000  0.8997777778  0.9897777778  0.0002222222\r\n"));
     }
 
     // The click takes the focus first: the field's range check runs before
     // the run reads it.
     void startWhileAFieldHoldsAnOutOfRangeValue()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
-        forms::EntryField* wild = w.Field(0);
-        wild->setFocus(Qt::MouseFocusReason);
-        wild->selectAll();
-        QTest::keyClicks(wild, "0.9");
+        w.Type(0, "0.9");
         w.ClickStart();
-        QCOMPARE(w.Text(0), QStringLiteral("0.8"));
-        QCOMPARE(Lines(w.Table())[1].substr(7, 12), std::string("0.2000000000"));
+        QCOMPARE(QString::fromStdString(w.Text(0)), QStringLiteral("0.8"));
+        QCOMPARE(Lines(w.TableText())[1].substr(7, 12), std::string("0.2000000000"));
     }
 
     // Fields written with the focus elsewhere are never left, so only the
     // run itself can bound them.
     void runReadsOnlyValuesWithinTheirRanges()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.form->Start()->setFocus(Qt::TabFocusReason);
         QVERIFY(WriteAsAssistiveTechnology(w.Field(0), QStringLiteral("-1")));
         QVERIFY(WriteAsAssistiveTechnology(w.Field(2), QStringLiteral("1000")));
         QVERIFY(WriteAsAssistiveTechnology(w.Field(4), QStringLiteral("32767")));
-        QCOMPARE(w.Text(4), QStringLiteral("32767"));
+        QCOMPARE(QString::fromStdString(w.Text(4)), QStringLiteral("32767"));
         QTest::keyClick(w.form->Start(), Qt::Key_Space);
 
-        QCOMPARE(w.Text(0), QStringLiteral("0.01"));
-        QCOMPARE(w.Text(2), QStringLiteral("500"));
-        QCOMPARE(w.Text(4), QStringLiteral("1000"));
+        QCOMPARE(QString::fromStdString(w.Text(0)), QStringLiteral("0.01"));
+        QCOMPARE(QString::fromStdString(w.Text(2)), QStringLiteral("500"));
+        QCOMPARE(QString::fromStdString(w.Text(4)), QStringLiteral("1000"));
         // The axis end names the length the run has, as leaving the field would.
         QCOMPARE(w.form->Lab(lifetable::label::TimeEnd)->text(), QStringLiteral("1000"));
         // The warning compares what the run reads: both mortalities are 0.01.
         QCOMPARE(w.messages, std::vector<std::string>{kWarning});
-        QCOMPARE(Lines(w.Table()).size(), std::size_t(1001));
-        const QString fault = TableFault(w.Table());
+        QCOMPARE(Lines(w.TableText()).size(), std::size_t(1001));
+        const QString fault = TableFault(w.TableText());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(RecordIsFinite(w.form->PictBox()->Record()));
     }
@@ -385,7 +382,7 @@ private slots:
     // within a frame of the clearing, must not wait for the end of the run.
     void aSlowRunShowsTheTableWhileItRuns()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         forms::EntryField* counter = w.Field(kStepCounterIndex);

@@ -1,6 +1,6 @@
 // The BRISEL window's entry panel on the real window: layout, captions,
 // focus, the range check, the example sets, the time-unit options and End.
-#include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include "lifetable/lettercolumnlabel.h"
 #include "numbertext.h"
@@ -75,13 +75,13 @@ class WindowTest : public QObject {
 private slots:
     void windowAtStart()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QCOMPARE(w.form->windowTitle(), QStringLiteral("BRISEL simulation"));
         QCOMPARE(w.form->size(), QSize(959, 589));
         QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
         QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
         for (const std::int16_t i : {0, 1, 2, 3, 4, 16, 17})
-            QCOMPARE(w.Text(i), QString());
+            QCOMPARE(QString::fromStdString(w.Text(i)), QString());
         for (std::int16_t i = 0; i < 5; ++i)
             QCOMPARE(w.form->Option1(i)->Value(), i == 4);
         for (std::int16_t i = 0; i < 4; ++i)
@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, place);
-        WindowFixture w;
+        driver::Brisel w;
         const int number = control.mid(control.indexOf(QRegularExpression("[0-9]"))).toInt();
         QWidget* widget = nullptr;
         if (control.startsWith("txt"))
@@ -158,7 +158,7 @@ private slots:
 
     void captionsFitTheirControls()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         const QStringList faults = CaptionsThatDoNotFit(*w.form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -166,7 +166,7 @@ private slots:
 
     void fontsAndColours()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QCOMPARE(w.form->DispTxt()->font(), forms::FixedPitchFont(9.75));
         QCOMPARE(w.form->Txt(kStepCounterIndex)->font(), forms::FixedPitchFont(9.75));
         for (const std::int16_t i : {30, 31, 32, 33})
@@ -182,7 +182,7 @@ private slots:
 
     void accessibleNames()
     {
-        WindowFixture w;
+        driver::Brisel w;
         for (std::int16_t i = 0; i < 5; ++i)
             QCOMPARE(w.Field(i)->accessibleName(), w.form->Lab(i)->text());
         QCOMPARE(w.Field(kExampleNumberIndex)->accessibleName(), w.form->Lab(7)->text());
@@ -213,7 +213,7 @@ private slots:
     void focusOrder()
     {
         QFETCH(int, selected);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         QCOMPARE(QApplication::focusWidget(), w.Field(0));
         w.form->Option1(static_cast<std::int16_t>(selected))->SetValue(true);
@@ -278,17 +278,17 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         const auto i = static_cast<std::int16_t>(index);
-        w.TypeAndLeave(i, typed);
-        QCOMPARE(w.Text(i), result);
+        w.Enter(i, typed);
+        QCOMPARE(QString::fromStdString(w.Text(i)), result);
         if (index == 4)
             QCOMPARE(w.form->Lab(35)->text(), result);
         // A replaced bound reads back as exactly itself: leaving again
         // changes nothing.
-        w.TypeAndLeave(i, result);
-        QCOMPARE(w.Text(i), result);
+        w.Enter(i, result);
+        QCOMPARE(QString::fromStdString(w.Text(i)), result);
         if (index == 3) {
             const double v = ParseNumber(result.toStdString());
             QVERIFY(v == 0.0001 || v == 0.000001);
@@ -297,14 +297,14 @@ private slots:
 
     void commaLocaleBoundsStillReadWithAPoint()
     {
-        WindowFixture w;
+        driver::Brisel w;
         w.form->SetDecimalSeparator(',');
         QVERIFY(w.Show());
-        w.TypeAndLeave(3, "0.5");
-        QCOMPARE(w.Text(3), QStringLiteral("0.0001"));
+        w.Enter(3, "0.5");
+        QCOMPARE(QString::fromStdString(w.Text(3)), QStringLiteral("0.0001"));
         w.LoadExample("1");
-        QCOMPARE(w.Text(3), QStringLiteral("0.00001"));
-        QCOMPARE(w.Text(0), QStringLiteral("0.1"));
+        QCOMPARE(QString::fromStdString(w.Text(3)), QStringLiteral("0.00001"));
+        QCOMPARE(QString::fromStdString(w.Text(0)), QStringLiteral("0.1"));
     }
 
     void exampleSets_data()
@@ -341,17 +341,17 @@ private slots:
         QFETCH(int, option);
         QFETCH(QString, unit);
         QFETCH(QString, checks);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         // A state that a load would change everywhere.
-        w.SetParameters({"0.2", "0.1", "7", "0.00002", "50"});
+        w.Write({"0.2", "0.1", "7", "0.00002", "50"});
         QTest::mouseClick(w.form->Option1(1), Qt::LeftButton);
         for (std::int16_t i = 0; i < 4; ++i)
             QTest::mouseClick(w.form->Check1(i), Qt::LeftButton);
         w.LoadExample(typed);
-        QCOMPARE(w.Text(kExampleNumberIndex), kept);
+        QCOMPARE(QString::fromStdString(w.Text(kExampleNumberIndex)), kept);
         for (std::int16_t i = 0; i < 5; ++i)
-            QCOMPARE(w.Text(i), fields[i]);
+            QCOMPARE(QString::fromStdString(w.Text(i)), fields[i]);
         for (std::int16_t i = 0; i < 5; ++i)
             QCOMPARE(w.form->Option1(i)->Value(), i == option);
         QCOMPARE(w.form->Lab(34)->text(), unit);
@@ -369,44 +369,44 @@ private slots:
     void leavingAParameterFieldAfterALoadEmptiesTheExampleNumber()
     {
         QFETCH(int, index);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("3");
-        QCOMPARE(w.Text(kExampleNumberIndex), QStringLiteral("3"));
-        const QString unchanged = w.Text(static_cast<std::int16_t>(index));
-        w.TypeAndLeave(static_cast<std::int16_t>(index), unchanged);
-        QCOMPARE(w.Text(kExampleNumberIndex), QString());
+        QCOMPARE(QString::fromStdString(w.Text(kExampleNumberIndex)), QStringLiteral("3"));
+        const QString unchanged = QString::fromStdString(w.Text(static_cast<std::int16_t>(index)));
+        w.Enter(static_cast<std::int16_t>(index), unchanged);
+        QCOMPARE(QString::fromStdString(w.Text(kExampleNumberIndex)), QString());
         QCOMPARE(w.form->Lab(34)->text(), QStringLiteral("hours"));
     }
 
     void leavingTheStepCounterEmptiesIt()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
-        w.TypeAndLeave(kStepCounterIndex, "42");
-        QCOMPARE(w.Text(kStepCounterIndex), QString());
+        w.Enter(kStepCounterIndex, "42");
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QString());
     }
 
     // Options and check boxes keep a run's output; leaving any field erases it.
     void whatErasesTheOutputOfARun()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         w.LoadExample("1");
         w.ClickStart();
-        const std::string table = w.Table();
+        const std::string table = w.TableText();
         QCOMPARE(table.size(), std::size_t(61 + 63 * 70));
         QTest::mouseClick(w.form->Option1(0), Qt::LeftButton);
         QCOMPARE(w.form->Lab(34)->text(), QStringLiteral("years"));
         QTest::mouseClick(w.form->Check1(2), Qt::LeftButton);
         QCOMPARE(w.form->Check1(2)->Value(), 0);
-        QCOMPARE(w.Table(), table);
+        QCOMPARE(w.TableText(), table);
         QVERIFY(!w.form->PictBox()->Record().empty());
-        QCOMPARE(w.Text(kStepCounterIndex), QStringLiteral("70"));
-        w.TypeAndLeave(kExampleNumberIndex, "");
-        QCOMPARE(w.Table(), std::string());
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QStringLiteral("70"));
+        w.Enter(kExampleNumberIndex, "");
+        QCOMPARE(w.TableText(), std::string());
         QVERIFY(w.form->PictBox()->Record().empty());
-        QCOMPARE(w.Text(kStepCounterIndex), QString());
+        QCOMPARE(QString::fromStdString(w.Text(kStepCounterIndex)), QString());
         QCOMPARE(w.form->Lab(34)->text(), QStringLiteral("years"));
     }
 
@@ -423,7 +423,7 @@ private slots:
     {
         QFETCH(int, option);
         QFETCH(QString, unit);
-        WindowFixture w;
+        driver::Brisel w;
         w.form->Option1(static_cast<std::int16_t>(option))->SetValue(true);
         QCOMPARE(w.form->Lab(34)->text(), unit);
         QCOMPARE(w.form->Option1(4)->Value(), false);
@@ -448,7 +448,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         forms::OptionButton* start = w.form->Option1(static_cast<std::int16_t>(from));
         start->SetValue(true);
@@ -463,7 +463,7 @@ private slots:
 
     void endEndsTheProgram()
     {
-        WindowFixture w;
+        driver::Brisel w;
         QVERIFY(w.Show());
         QTest::mouseClick(w.form->EndProgram(), Qt::LeftButton);
         QVERIFY(w.ended);

@@ -1,6 +1,6 @@
 // Reading the files that a window saves or prints: the shapes of an SVG, the
 // pages of a PDF (through poppler's tools, when installed), the records of a
-// CSV file, and the files a folder holds.
+// CSV or tab-separated file, and the files a folder holds.
 #pragma once
 
 #include <QDir>
@@ -142,6 +142,17 @@ inline std::optional<QList<QStringList>> ReadCsv(const QString& csv)
     }
     if (quoted || !field.isEmpty() || !record.isEmpty())
         return std::nullopt; // the last record not ended by CR LF
+    return records;
+}
+
+// Tab-separated text, every line ended by LF alone.
+inline std::optional<QList<QStringList>> ReadTsv(const QByteArray& bytes)
+{
+    if (!bytes.endsWith('\n') || bytes.contains('\r'))
+        return std::nullopt;
+    QList<QStringList> records;
+    for (const QString& line : QString::fromUtf8(bytes.chopped(1)).split(QLatin1Char('\n')))
+        records << line.split(QLatin1Char('\t'));
     return records;
 }
 
