@@ -24,6 +24,9 @@ case "${1:-}" in
     ;;
   *) echo "usage: ./test.sh [sanitized]" >&2; exit 2 ;;
 esac
+# pandas and R read the saved and written tables in the tests, as a
+# researcher's script reads them.
+extra_packages="python3-pandas r-base-core"
 source "$here/scripts/setup.sh"
 jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

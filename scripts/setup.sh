@@ -3,6 +3,7 @@
 # configures (once) and builds a tree. Sourced by run.sh and test.sh.
 # The caller sets
 #   build      the build folder (build/ when unset)
+#   extra_packages  further Debian packages that only the tests need
 #   cxx_flags  extra compiler and linker flags (the sanitized tree)
 #   cmake_options  further -D options for the first configure (the same)
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build's parallel jobs.
@@ -19,6 +20,8 @@ cmake_options="${cmake_options:-}"
 # count the pages of the PDF documents. help2man makes the manual pages from
 # the built programs' --help and --version.
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-liberation desktop-file-utils appstream man-db lintian dpkg-dev file poppler-utils help2man)
+# shellcheck disable=SC2206 # extra_packages holds separate words
+packages+=(${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

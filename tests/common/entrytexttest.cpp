@@ -1,5 +1,6 @@
 // Entry normalisation and number texts: the conversions every field and
 // table goes through.
+#include "celltext.h"
 #include "decimaltext.h"
 #include "numbertext.h"
 #include "singleprecision.h"
@@ -30,6 +31,8 @@ private slots:
     void roundToCount();
     void formatFixed10_data();
     void formatFixed10();
+    void cellsAreFormatFixed10_data();
+    void cellsAreFormatFixed10();
     void toSingle_data();
     void toSingle();
     void textTools();
@@ -267,3 +270,49 @@ void EntryTextTest::textTools()
 
 QTEST_APPLESS_MAIN(EntryTextTest)
 #include "entrytexttest.moc"
+
+void EntryTextTest::cellsAreFormatFixed10_data()
+{
+    // The tables write their cells with a formatter of their own, which
+    // must round as FormatFixed10 (printf) does: halves to even, and from
+    // the binary value, not from a product that rounds first.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0 to 1") << 0;
+    QTest::newRow("any bits") << 1;
+    QTest::newRow("halves of 10^-10 and their neighbours") << 2;
+    QTest::newRow("large and negative") << 3;
+}
+
+void EntryTextTest::cellsAreFormatFixed10()
+{
+    QFETCH(int, kind);
+    std::mt19937_64 random(20261225 + kind);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        switch (kind) {
+        case 0:
+            value = unit(random);
+            break;
+        case 1:
+            value = std::bit_cast<double>(random());
+            break;
+        case 2:
+            value = (static_cast<double>(random() % 2000000) + 0.5) * 1e-10;
+            value = std::nextafter(value, i % 3 == 0 ? 0.0 : i % 3 == 1 ? 1.0 : value);
+            break;
+        default:
+            value = (unit(random) - 0.5) * std::pow(10.0, static_cast<double>(random() % 12));
+            break;
+        }
+        std::string cell;
+        AppendCell(cell, value);
+        if (cell != FormatFixed10(value, '.'))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 against %3")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(QString::fromStdString(cell), QString::fromStdString(FormatFixed10(value, '.')))));
+    }
+    for (const double value : {0.0, -0.0, 1.0, -1e-11, 0.5e-10, 1.5e-10, 2.5e-10, 99999999.99999999, 1e8, 1e300})
+        QCOMPARE(QString::fromStdString([&] { std::string cell; AppendCell(cell, value); return cell; }()),
+                 QString::fromStdString(FormatFixed10(value, '.')));
+}

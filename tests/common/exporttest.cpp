@@ -408,7 +408,8 @@ void ExportTest::csvAndTsvHoldTheCopiedFields()
     const auto records = ReadCsv(QString::fromUtf8(csv));
     QVERIFY2(records, csv.constData());
     QCOMPARE(*records, fields);
-    QVERIFY(csv.startsWith("\"# PROGRAM: demes 2, f 0.01")); // quoted: it holds commas
+    // A comment line, as it stands, commas, quotes and tab included.
+    QVERIFY(csv.startsWith("# PROGRAM: demes 2, f 0.01, S' 0.01, note \"a\"\tb\r\n"));
     QVERIFY(csv.contains("\r\n1,0.7452533993,0.2547466007\r\n")); // unquoted where nothing needs it
     QCOMPARE(tsv, QByteArray::fromStdString(copied));
     // A last line without its LF is still a record.

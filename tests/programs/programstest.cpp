@@ -170,9 +170,26 @@ private slots:
         QTest::newRow("a tab in a curve") << "brisel" << QStringList{"--table", "--example", "1", "--curves", "1,\t5"}
                                           << "--curves: \"\\t5\"";
         QTest::newRow("a line break in an option's name") << "quorda" << QStringList{"--table", "--x\ny"} << "x\\ny";
-        QTest::newRow("field option without --table") << "quorda" << QStringList{"--example", "1"} << "--table";
-        QTest::newRow("field option without --table, brisel") << "brisel" << QStringList{"--unit", "years"}
-                                                               << "--table";
+        // Without --table the entries open the window, which needs a display.
+        QTest::newRow("entries for the window, no display") << "quorda" << QStringList{"--example", "1"}
+                                                            << "no display; use --table";
+        QTest::newRow("entries for the window, no display, brisel") << "brisel" << QStringList{"--unit", "years"}
+                                                                    << "no display; use --table";
+        // Checked before any window is opened, as for --table.
+        QTest::newRow("an example for the window") << "quorda" << QStringList{"--example", "7"} << "--example";
+        QTest::newRow("a value for the window") << "brisel" << QStringList{"--length", "x", "--start"} << "--length";
+        QTest::newRow("summary and table") << "quorda" << QStringList{"--table", "--summary", "--example", "1"}
+                                           << "--summary: not with --table";
+        QTest::newRow("every deme without the table") << "quorda" << QStringList{"--summary", "--example", "1", "--every-deme"}
+                                                      << "--every-deme: only with --table";
+        QTest::newRow("a sweep without a run") << "quorda" << QStringList{"--example", "1", "--sweep", "f=0,0.1"}
+                                               << "--sweep: only with --table or --summary";
+        QTest::newRow("threads without a run") << "brisel" << QStringList{"--jobs", "2"}
+                                               << "--jobs: only with --table or --summary";
+        QTest::newRow("start without the window") << "brisel" << QStringList{"--table", "--example", "1", "--start"}
+                                                  << "--start: only with the window";
+        QTest::newRow("a sweep's error") << "quorda" << QStringList{"--summary", "--example", "1", "--sweep", "f=0:1:0"}
+                                         << "--sweep: f: the step \"0\" is not above 0";
     }
 
     void errorsStopBeforeAnyOutput()
@@ -185,6 +202,20 @@ private slots:
         QCOMPARE(result.out, QString());
         QCOMPARE(Lines(result.err).size(), 1);
         QVERIFY2(result.err.startsWith(program + ": ") && result.err.contains(named), qPrintable(result.err));
+    }
+
+    // A sweep in the real program: its output the same at one thread and at
+    // every processor, a share of it the same as the part of the whole.
+    void sweepWithoutDisplay()
+    {
+        const QStringList sweep{"--summary", "--example", "2", "--sweep", "f=0:0.1:0.01"};
+        const Result all = RunProgram("quorda", sweep);
+        QCOMPARE(all.status, 0);
+        QCOMPARE(Lines(all.out).size(), 12);
+        QCOMPARE(RunProgram("quorda", sweep + QStringList{"--jobs", "1"}).out, all.out);
+        const Result share = RunProgram("quorda", sweep + QStringList{"--part", "2/2"});
+        QCOMPARE(Lines(share.out), Lines(all.out).mid(0, 1) + Lines(all.out).mid(6));
+        QVERIFY(share.err.isEmpty());
     }
 
     void noticesLetTheRunGoOn_data()

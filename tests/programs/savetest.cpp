@@ -90,8 +90,9 @@ private slots:
         QTest::addColumn<QString>("name");    // offered by the dialog
         QTest::addColumn<QString>("written"); // empty: printed
         QTest::addColumn<QByteArray>("data"); // how the data begins
-        const QByteArray quorda = "\"# QUORDA: demes 2, start 0.75, 0, f 0.01,";
-        const QByteArray brisel = "\"# BRISEL: wild mortality 0.1, captive mortality 0.01,";
+        // The # line is a comment line, as it stands.
+        const QByteArray quorda = "# QUORDA: demes 2, start 0.75, 0, f 0.01,";
+        const QByteArray brisel = "# BRISEL: wild mortality 0.1, captive mortality 0.01,";
         Row(kQuorda, "deme 1 plot, S: graph") << false << 0 << int(Qt::Key_S) << "quorda-deme-1" << "out.svg" << quorda;
         Row(kQuorda, "all-demes plot, S: graph") << false << 1 << int(Qt::Key_S) << "quorda-all-demes" << "out.svg" << quorda;
         Row(kQuorda, "deme 1 plot, A: data") << false << 0 << int(Qt::Key_A) << "quorda-deme-1" << "out.csv" << quorda;

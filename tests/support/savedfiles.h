@@ -99,7 +99,9 @@ inline std::optional<PdfPages> PdfInfo(const QString& path)
 }
 
 // RFC 4180: records of fields, quoted fields with doubled quotes, CR LF
-// between records.
+// between records. A line that starts with # is a comment line, as data
+// tools read it (pandas' comment='#', R's comment.char='#'): it is given as
+// a record of one field, the line as it stands.
 inline std::optional<QList<QStringList>> ReadCsv(const QString& csv)
 {
     QList<QStringList> records;
@@ -109,6 +111,14 @@ inline std::optional<QList<QStringList>> ReadCsv(const QString& csv)
     bool afterQuote = false;
     for (qsizetype i = 0; i < csv.size(); ++i) {
         const QChar c = csv[i];
+        if (record.isEmpty() && field.isEmpty() && !quoted && !afterQuote && c == QLatin1Char('#')) {
+            const qsizetype end = csv.indexOf(QStringLiteral("\r\n"), i);
+            if (end < 0)
+                return std::nullopt;
+            records << QStringList{csv.mid(i, end - i)};
+            i = end + 1;
+            continue;
+        }
         if (quoted) {
             if (c == QLatin1Char('"') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('"')) {
                 field += c;
