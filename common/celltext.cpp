@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -39,6 +40,17 @@ std::string StepColumn(std::int16_t step)
 }
 
 namespace {
+
+// "00" to "99": two digits per division halves the divisions of a cell,
+// which are most of the cost of writing a long table.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
 // |value| x 10^10, rounded half to even as printf rounds, when |value| is
 // below 10^8 and has bits below the units: value is m x 2^-shift, so
@@ -79,9 +91,10 @@ void AppendCell(std::string& out, double value)
         std::array<char, 24> text;
         char* first = text.data() + text.size();
         std::uint64_t rest = *scaled;
-        for (int i = 0; i < 10; ++i) {
-            *--first = static_cast<char>('0' + rest % 10);
-            rest /= 10;
+        for (int i = 0; i < 5; ++i) {
+            first -= 2;
+            std::memcpy(first, kDigitPairs.data() + 2 * (rest % 100), 2);
+            rest /= 100;
         }
         *--first = '.';
         do {

@@ -47,17 +47,34 @@ void ApplyDiffusion(DemeState& state, std::int16_t n, double f)
     n = DemesInRun(n);
     if (n <= 1)
         return;
+    // Each deme i sends f x its frequency to every other deme, source by
+    // source: deme d's sum takes the inflow of each deme before it, then
+    // its own outflow n - 1 times, then the inflow of each deme after it.
+    // Summed per deme in registers, in exactly that order, it is the same
+    // number as when every transfer is written to both demes in turn.
+    DemeValues cOutflow{};
+    DemeValues cPrimeOutflow{};
     for (std::int16_t i = 1; i <= n; ++i) {
-        const double cOutflow = f * state.CFrequency[i];
-        const double cPrimeOutflow = f * state.CPrimeFrequency[i];
-        for (std::int16_t j = 1; j <= n; ++j) {
-            if (j == i)
-                continue;
-            state.CDiffusion[i] = state.CDiffusion[i] - cOutflow;
-            state.CDiffusion[j] = cOutflow + state.CDiffusion[j];
-            state.CPrimeDiffusion[i] = state.CPrimeDiffusion[i] - cPrimeOutflow;
-            state.CPrimeDiffusion[j] = cPrimeOutflow + state.CPrimeDiffusion[j];
+        cOutflow[i] = f * state.CFrequency[i];
+        cPrimeOutflow[i] = f * state.CPrimeFrequency[i];
+    }
+    for (std::int16_t d = 1; d <= n; ++d) {
+        double c = 0;
+        double cPrime = 0;
+        for (std::int16_t i = 1; i < d; ++i) {
+            c = cOutflow[i] + c;
+            cPrime = cPrimeOutflow[i] + cPrime;
         }
+        for (std::int16_t k = 1; k < n; ++k) {
+            c = c - cOutflow[d];
+            cPrime = cPrime - cPrimeOutflow[d];
+        }
+        for (std::int16_t i = d + 1; i <= n; ++i) {
+            c = cOutflow[i] + c;
+            cPrime = cPrimeOutflow[i] + cPrime;
+        }
+        state.CDiffusion[d] = c;
+        state.CPrimeDiffusion[d] = cPrime;
     }
     for (std::int16_t d = 1; d <= n; ++d) {
         const double total = ((state.CDiffusion[d] + state.CFrequency[d]) + state.CPrimeFrequency[d])

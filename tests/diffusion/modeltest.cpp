@@ -94,6 +94,8 @@ private slots:
     void frequencyHeldAtItsEnds();
     void equalDemesFollowOneCourse();
     void demeCountAboveTenCountsTenDemes();
+    void diffusionIsEachTransferInTurn_data();
+    void diffusionIsEachTransferInTurn();
     void tableLine_data();
     void tableLine();
     void lastPointEndsAtTheRightEdge();
@@ -301,6 +303,58 @@ void ModelTest::demeCountAboveTenCountsTenDemes()
     QCOMPARE(GenerationMean(eleven, 11), GenerationMean(ten, 10));
     QCOMPARE(eleven.CFrequency, ten.CFrequency);
     QCOMPARE(GenerationMean(eleven, 0), 0.0);
+}
+
+void ModelTest::diffusionIsEachTransferInTurn_data()
+{
+    QTest::addColumn<int>("demes");
+    QTest::addColumn<double>("f");
+    QTest::newRow("2 demes") << 2 << 0.1;
+    QTest::newRow("3 demes") << 3 << 0.05;
+    QTest::newRow("7 demes") << 7 << 0.013;
+    QTest::newRow("10 demes") << 10 << 0.1;
+    QTest::newRow("10 demes, small f") << 10 << 0.001;
+}
+
+// The model moves f x each deme's frequency to every other deme, one
+// transfer after another, and its numbers are those of that order of sums:
+// a faster form must give the same bits, generation after generation.
+void ModelTest::diffusionIsEachTransferInTurn()
+{
+    QFETCH(int, demes);
+    QFETCH(double, f);
+    const auto n = static_cast<std::int16_t>(demes);
+    DemeState model;
+    StartDemes(model, n, Starting({0.75, 0, 0.31, 0.9, 0.02, 1, 0.5, 0.123, 0.66, 0.4}));
+    DemeState turns = model;
+    for (int g = 0; g < 200; ++g) {
+        ApplySelection(model, n, {0.01, 0.7, 0.3});
+        ApplyDiffusion(model, n, f);
+        ApplySelection(turns, n, {0.01, 0.7, 0.3});
+        DemeValues c{};
+        DemeValues cPrime{};
+        for (int i = 1; i <= n; ++i) {
+            const double out = f * turns.CFrequency[i];
+            const double outPrime = f * turns.CPrimeFrequency[i];
+            for (int j = 1; j <= n; ++j) {
+                if (j == i)
+                    continue;
+                c[i] = c[i] - out;
+                c[j] = out + c[j];
+                cPrime[i] = cPrime[i] - outPrime;
+                cPrime[j] = outPrime + cPrime[j];
+            }
+        }
+        for (int d = 1; d <= n; ++d) {
+            const double total = ((c[d] + turns.CFrequency[d]) + turns.CPrimeFrequency[d]) + cPrime[d];
+            turns.CFrequency[d] = (c[d] + turns.CFrequency[d]) / total;
+            turns.CPrimeFrequency[d] = (cPrime[d] + turns.CPrimeFrequency[d]) / total;
+        }
+        QCOMPARE(model.CDiffusion, c);
+        QCOMPARE(model.CPrimeDiffusion, cPrime);
+        QVERIFY2(model.CFrequency == turns.CFrequency, qPrintable(QStringLiteral("generation %1").arg(g + 1)));
+        QVERIFY(model.CPrimeFrequency == turns.CPrimeFrequency);
+    }
 }
 
 void ModelTest::tableLine_data()
