@@ -1,6 +1,8 @@
 // Options to entries, by the program's table.
 #include "commandline.h"
 
+#include "zoomsteps.h"
+
 #include "numbertext.h"
 #include "texttools.h"
 
@@ -232,6 +234,9 @@ std::vector<OptionSpec> RunOptions(const ProgramCommands& program)
         options.push_back(std::move(own));
     }
     options.push_back({std::string(option::Start), "", "In the window: press Start simulation once it is open."});
+    options.push_back({std::string(option::Zoom), "PERCENT",
+                       "In the window: open it at that zoom, " + ZoomStepList() +
+                           " (the largest step below it where the screen is too small)."});
     return options;
 }
 

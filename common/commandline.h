@@ -24,6 +24,7 @@ inline constexpr std::string_view Sweep = "sweep";
 inline constexpr std::string_view Jobs = "jobs";
 inline constexpr std::string_view Part = "part";
 inline constexpr std::string_view Start = "start";
+inline constexpr std::string_view Zoom = "zoom";
 inline constexpr std::string_view Example = "example";
 } // namespace option
 

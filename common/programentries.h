@@ -110,6 +110,7 @@ struct ProgramEntries {
     std::vector<ChoiceEntry> choices;
     std::vector<std::string_view> series; // the columns of each output's steps: "C frequency"
     std::vector<OutputTable> outputs;
+    std::string_view valueAxis; // what the plots' value axis shows, in words: "Frequency of C"
 
     // Whether a field takes part, for the entries given; none: every one.
     std::function<bool(const EntryState&, std::int16_t field)> inUse;

@@ -1,6 +1,8 @@
 // Command line, and the choice between a run without a window and the window.
 #include "programrunner.h"
 
+#include "zoomsteps.h"
+
 #include "scriptedrun.h"
 
 #include <QApplication>
@@ -120,6 +122,7 @@ struct Asked {
     ScriptedRequest request;
     bool table = false;
     bool start = false;
+    std::optional<std::string> zoom;
 };
 
 Asked ReadAsked(const QCommandLineParser& parser, const ProgramCommands& program)
@@ -143,7 +146,20 @@ Asked ReadAsked(const QCommandLineParser& parser, const ProgramCommands& program
     asked.table = parser.isSet(Name(option::Table));
     asked.request.summary = parser.isSet(Name(option::Summary));
     asked.start = parser.isSet(Name(option::Start));
+    if (parser.isSet(Name(option::Zoom)))
+        asked.zoom = parser.value(Name(option::Zoom)).trimmed().toStdString();
     return asked;
+}
+
+// The zoom step a --zoom value names: its digits, with or without "%".
+std::optional<int> ZoomPercent(std::string text)
+{
+    if (!text.empty() && text.back() == '%')
+        text.pop_back();
+    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int percent = std::stoi(text);
+    return IsZoomStep(percent) ? std::optional<int>(percent) : std::nullopt;
 }
 
 // An option given where it has no place: "--jobs: only with --table or
@@ -164,9 +180,13 @@ std::string Misplaced(const Asked& asked)
     }
     if (!asked.table && !asked.request.choice.switches.empty())
         return Dashed(asked.request.choice.switches.front()) + ": only with " + Dashed(option::Table);
-    if (headless && asked.start)
-        return Dashed(option::Start) + ": only with the window, not with " +
-            Dashed(asked.table ? option::Table : option::Summary);
+    for (const auto& [given, name] : {std::pair{asked.start, option::Start}, std::pair{asked.zoom.has_value(), option::Zoom}}) {
+        if (headless && given)
+            return Dashed(name) + ": only with the window, not with " +
+                Dashed(asked.table ? option::Table : option::Summary);
+    }
+    if (asked.zoom && !ZoomPercent(*asked.zoom))
+        return Dashed(option::Zoom) + ": one of " + ZoomStepList();
     return {};
 }
 
@@ -192,6 +212,7 @@ int RunWithoutWindow(const ProgramCommands& program, const Asked& asked)
 struct ForWindow {
     std::vector<Typing> typing;
     bool start = false;
+    int zoom = 100;
 };
 
 std::variant<ForWindow, int> ReadWithoutDisplay(int argc, char* argv[], const ProgramCommands& program)
@@ -226,7 +247,8 @@ std::variant<ForWindow, int> ReadWithoutDisplay(int argc, char* argv[], const Pr
     }
     for (const std::string& notice : outcome.notices)
         WriteError(notice);
-    return ForWindow{WindowTyping(*program.entries, asked.request.values), asked.start};
+    return ForWindow{WindowTyping(*program.entries, asked.request.values), asked.start,
+                     asked.zoom ? ZoomPercent(*asked.zoom).value_or(100) : 100};
 }
 
 // While the QApplication is made: Qt's platform plugin ends the program
@@ -273,6 +295,7 @@ int RunWindow(int argc, char* argv[], const ProgramStart& program, const ForWind
     QGuiApplication::setDesktopFileName(program.appId);
     QApplication::setWindowIcon(ProgramIcon(QString::fromStdString(program.commands.entries->Command())));
     const std::unique_ptr<forms::EntryForm> window = program.window();
+    window->SetZoom(entries.zoom);
     window->TypeEntries(entries.typing);
     window->show();
     if (entries.start)

@@ -17,9 +17,8 @@ namespace diffusion {
 namespace {
 
 // One letter per line in a box one character wide; screen readers get the
-// words (kAxisTitleWords) instead.
+// words (the program's value axis) instead.
 const char* const kAxisTitle = "F r e q u e n c y  o f  C";
-const char* const kAxisTitleWords = "Frequency of C";
 
 struct Placement {
     int left, top, width, height;
@@ -77,27 +76,12 @@ DiffusionForm::DiffusionForm()
 
 void DiffusionForm::MakeResults()
 {
-    // The labels around each plot: its vertical axis (top, title, foot) and
-    // the labels under it (start, the plot's title, the number of
-    // generations), which frame the plot in a copy of the graph.
-    const auto frame = [this](std::initializer_list<std::int16_t> labels) {
-        std::vector<QWidget*> widgets;
-        for (const std::int16_t label : labels)
-            widgets.push_back(Lab(label));
-        return widgets;
-    };
     const auto fileName = [](int output) {
         return QString::fromUtf8(diffusion::Program().outputs[static_cast<std::size_t>(output)].fileName);
     };
     std::vector<forms::ResultsOutput> outputs;
-    outputs.push_back({Plot(0), Table(0),
-                       frame({label::Deme1AxisTop, label::Deme1AxisTitle, label::Deme1AxisFoot,
-                              label::Deme1GenerationStart, label::Deme1PlotTitle, label::Deme1GenerationEnd}),
-                       fileName(0)});
-    outputs.push_back({Plot(1), Table(1),
-                       frame({label::AllDemesAxisTop, label::AllDemesAxisTitle, label::AllDemesAxisFoot,
-                              label::AllDemesGenerationStart, label::AllDemesPlotTitle, label::AllDemesGenerationEnd}),
-                       fileName(1)});
+    outputs.push_back({Plot(0), Table(0), fileName(0)});
+    outputs.push_back({Plot(1), Table(1), fileName(1)});
     results_.SetPlots({Plot(0), Plot(1)});
     SetResults(results_, std::move(outputs));
 }
@@ -204,7 +188,7 @@ void DiffusionForm::BuildPlots()
         const auto lab = [this](std::int16_t index) -> forms::Label*& { return lab_[static_cast<std::size_t>(index)]; };
         lab(at.labels[0]) = MakeAxisLabel(this, QStringLiteral("1"), {4800, at.top, 135, 255}, at.topCentred);
         lab(at.labels[1]) = MakeAxisLabel(this, tr(kAxisTitle), {4800, at.titleTop, 135, at.titleHeight}, false);
-        lab(at.labels[1])->setAccessibleName(tr(kAxisTitleWords));
+        lab(at.labels[1])->setAccessibleName(tr(diffusion::Program().valueAxis.data()));
         lab(at.labels[2]) = MakeAxisLabel(this, QStringLiteral("0"), {4800, at.footTop, 135, 255}, true);
         lab(at.labels[3]) = MakeAxisLabel(this, QStringLiteral("0"), {5040, at.underTop, 135, 255}, true);
         lab(at.labels[4]) = MakePlotCaption(this, title, {6600, at.underTop, at.plotTitleWidth, 255}, true);

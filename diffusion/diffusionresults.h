@@ -1,6 +1,8 @@
 // What QUORDA's runs show through the results presenter: the run the window
-// shows and the runs kept to compare with it, as copied data, readout and
-// descriptions of its two outputs, and the kept runs drawn under each plot.
+// shows and the runs kept to compare with it, as copied data, readout,
+// legends and descriptions of its two outputs, the kept runs drawn under
+// each plot, and every deme's curve under the mean when the plot of all
+// demes is asked to show them.
 #pragma once
 
 #include "runrecord.h"
@@ -23,14 +25,27 @@ public:
     std::string DataText(int output) const override;
     std::optional<forms::PictureBox::Readout> ReadoutAt(int output, float x, float w) const override;
     std::string Description(int output) const override;
+    std::vector<forms::LegendEntry> Legend(int output, LegendUse use) const override;
+    std::string TimeTitle() const override;
+
+    // "Show every deme", on the plot of all demes.
+    std::vector<ViewOption> ViewOptions(int output) const override;
+    bool ViewOptionOn(int output, std::size_t option) const override;
+    bool ViewOptionUsable(int output, std::size_t option) const override;
+    void SetViewOption(int output, std::size_t option, bool on) override;
+    // Whether the plot of all demes shows each deme's curve now.
+    bool ShowsEveryDeme() const { return everyDeme_ && Current().Holds(1); }
 
 private:
     bool CurrentHoldsRun() const override { return Current().Holds(0); }
     std::int16_t CurrentSteps() const override { return Current().GenerationCount(); }
     void DrawKept() override;
+    bool LayersCurrent() const override { return everyDeme_; }
     bool KeptHold(int output) const;
+    std::vector<forms::LayerCurve> DemeCurves(float w, float h) const;
 
     std::array<forms::PictureBox*, kOutputs> plots_{};
+    bool everyDeme_ = false;
 };
 
 } // namespace diffusion

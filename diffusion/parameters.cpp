@@ -114,6 +114,7 @@ ProgramEntries MakeProgram()
     };
     p.series = {"C frequency", "C' frequency"};
     p.outputs = {{"In deme 1", "Deme 1 ", "quorda-deme-1"}, {"In all demes", "Mean ", "quorda-all-demes"}};
+    p.valueAxis = "Frequency of C";
     p.fields = {field::Count, field::ExampleNumber, field::StepCounter};
     p.step = {"Generation", "generation", "g"};
     p.examples = {static_cast<std::int16_t>(kExamples.size()), ExampleEntries};

@@ -122,9 +122,12 @@ std::vector<std::string> SummaryCells(const EntryState& state)
             NumberText(highest.generation)};
 }
 
-RunData DataOf(const RunRecord& record, int output)
+RunData DataOf(const RunRecord& record, int output, bool everyDeme = false)
 {
-    return {JoinParameters(ParameterItems(record.Inputs())), {}, ColumnsOf(record, output, "")};
+    RunData data{JoinParameters(ParameterItems(record.Inputs())), {}, ColumnsOf(record, output, "")};
+    if (everyDeme)
+        data.columns.columns = TableColumns(record, true);
+    return data;
 }
 
 } // namespace
@@ -140,11 +143,11 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference)
                        DifferingParameters(ParameterItems(kept.record->Inputs()), ParameterItems(reference)));
 }
 
-std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept)
+std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept, bool everyDeme)
 {
     std::optional<RunData> current;
     if (record.Holds(output))
-        current = DataOf(record, output);
+        current = DataOf(record, output, everyDeme && output == 1);
     std::vector<std::pair<std::size_t, RunData>> kepts;
     for (const KeptRun& run : kept) {
         if (run.record->Holds(output))
@@ -201,7 +204,13 @@ std::string ReadoutText(const GenerationValues& values)
     return "Generation " + NumberText(values.generation) + ": C " + TableValue(values.c);
 }
 
-std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, const KeptRunList& kept)
+std::string DemeName(std::int16_t deme)
+{
+    return "deme " + NumberText(deme);
+}
+
+std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, const KeptRunList& kept,
+                        bool everyDeme)
 {
     std::string text;
     const bool current = record.Holds(output) && g >= 1 && g <= static_cast<std::int16_t>(record.Generations(output).size());
@@ -209,6 +218,14 @@ std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, con
         text = ReadoutText(record.Generations(output)[static_cast<std::size_t>(g - 1)]);
     else
         text = "Generation " + NumberText(g);
+    if (current && everyDeme && output == 1) {
+        for (std::int16_t d = 1; d <= record.Demes(); ++d) {
+            text += '\n';
+            text += DemeName(d);
+            text += ": C ";
+            text += TableValue(record.DemeC(static_cast<std::size_t>(g - 1), d));
+        }
+    }
     const RunInputs* reference = Reference(record, kept);
     for (const KeptRun& run : kept) {
         const auto& generations = run.record->Generations(output);
@@ -224,7 +241,7 @@ std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, con
     return text;
 }
 
-std::string PlotDescription(const RunRecord& record, int output, const KeptRunList& kept)
+std::string PlotDescription(const RunRecord& record, int output, const KeptRunList& kept, bool everyDeme)
 {
     std::string text;
     if (record.Holds(output)) {
@@ -233,6 +250,8 @@ std::string PlotDescription(const RunRecord& record, int output, const KeptRunLi
         text = what + " over " + NumberText(record.GenerationCount()) + " generations: " +
             SpokenValue(record.StartingFrequency(output)) + " at the start, " + SpokenValue(last.c) +
             " at generation " + NumberText(last.generation) + ".";
+        if (everyDeme && output == 1)
+            text += " Under it, the curve of each of the " + NumberText(record.Demes()) + " demes.";
     }
     const RunInputs* reference = Reference(record, kept);
     for (const KeptRun& run : kept) {

@@ -33,8 +33,10 @@ std::string KeptRunLabel(const KeptRun& kept, const RunInputs& reference);
 // The parameters' line, a header and one row per generation, every line
 // ended by LF; the values exactly as the tables show them. Each kept run that
 // holds the output adds its own # line and its columns, aligned by
-// generation; without a current run, the kept runs alone.
-std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept = {});
+// generation; without a current run, the kept runs alone. everyDeme: the
+// current run's columns of the mean come after those of every deme, named
+// as the command line's --every-deme names them.
+std::string RunDataText(const RunRecord& record, int output, const KeptRunList& kept = {}, bool everyDeme = false);
 
 // What the command line writes for a run: the # line, a header and a row
 // per generation: C and C' of deme 1 (or, with everyDeme, of every deme in
@@ -56,13 +58,20 @@ std::optional<std::size_t> NearestGeneration(const RunRecord& record, int output
 std::string ReadoutText(const GenerationValues& values);
 
 // The readout at generation g: the current run's line (or "Generation g"
-// without one), then a line for each kept run that reaches g,
+// without one), with everyDeme a line for each deme ("deme 2: C
+// 0.1234567890"), then a line for each kept run that reaches g,
 // "1 (f 0.1): C 0.9876543210".
-std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, const KeptRunList& kept);
+std::string ReadoutText(const RunRecord& record, int output, std::int16_t g, const KeptRunList& kept,
+                        bool everyDeme = false);
 
 // What the output's plot shows, over how many generations, where its curve
-// starts and ends; "Empty" while it shows no run. A sentence follows for
-// each kept run: how it differs and where it ends.
-std::string PlotDescription(const RunRecord& record, int output, const KeptRunList& kept = {});
+// starts and ends, and with everyDeme that each deme's curve is drawn;
+// "Empty" while it shows no run. A sentence follows for each kept run: how
+// it differs and where it ends.
+std::string PlotDescription(const RunRecord& record, int output, const KeptRunList& kept = {},
+                            bool everyDeme = false);
+
+// A deme's name in the legend and the readout: "deme 3".
+std::string DemeName(std::int16_t deme);
 
 } // namespace diffusion

@@ -66,17 +66,11 @@ LifeTableForm::LifeTableForm()
 
 void LifeTableForm::MakeResults()
 {
-    // The labels around the plot: the survivors axis (1, its title, 0) and
-    // the labels under it (0, the time unit, the length).
-    std::vector<QWidget*> frame;
-    for (const std::int16_t index : {label::SurvivorsTop, label::SurvivorsTitle, label::SurvivorsFoot,
-                                     label::TimeStart, label::TimeUnit, label::TimeEnd})
-        frame.push_back(Lab(index));
     results_.SetPlot(pictBox_);
-    SetResults(results_, {{pictBox_, dispTxt_, std::move(frame), QString::fromUtf8(lifetable::Program().outputs[0].fileName)}});
+    SetResults(results_, {{pictBox_, dispTxt_, QString::fromUtf8(lifetable::Program().outputs[0].fileName)}});
     // The description names the unit that the label under the plot shows.
     for (forms::OptionButton* option : option1_)
-        connect(option, &QRadioButton::toggled, this, [this] { Presenter().UpdateDescriptions(); });
+        connect(option, &QRadioButton::toggled, this, [this] { Presenter().UpdateAnnotations(); });
 }
 
 forms::EntryField* LifeTableForm::AddField(std::int16_t index, int left, int top, int width, int height)
@@ -192,7 +186,7 @@ void LifeTableForm::BuildPlotAndTable()
             label->setFont(forms::FixedPitchFont(forms::palette::kAxisFontPoints));
     }
     Lab(label::TimeUnit)->SetBorder(true);
-    Lab(label::SurvivorsTitle)->setAccessibleName(tr("Survivors"));
+    Lab(label::SurvivorsTitle)->setAccessibleName(tr(lifetable::Program().valueAxis.data()));
 
     dispTxt_ = new forms::TextBox(this);
     dispTxt_->setGeometry(forms::TwipsRect(6120, 4440, 7935, 3800));

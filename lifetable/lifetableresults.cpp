@@ -5,6 +5,8 @@
 #include "parameters.h"
 #include "lifetablereport.h"
 
+#include "comparetexts.h"
+
 #include <algorithm>
 
 namespace lifetable {
@@ -16,7 +18,7 @@ bool LifeTableResults::Holds(int output) const
 
 void LifeTableResults::DrawKept()
 {
-    LayerKept(plot_, [&](const RunRecord& run, const std::string& label, float w, float h) {
+    LayerKept(plot_, [&](const RunRecord& run, float w, float h) {
         std::vector<forms::LayerCurve> curves;
         const std::int16_t scale = Scale();
         const auto& steps = run.Steps();
@@ -24,7 +26,7 @@ void LifeTableResults::DrawKept()
         for (int c = 0; c < kCurveCount; ++c) {
             if (!run.Curves()[static_cast<std::size_t>(c)])
                 continue;
-            forms::LayerCurve curve{{}, CurveColour(c), label};
+            forms::LayerCurve curve{{}, CurveColour(c), 0};
             curve.points.reserve(shown + 1);
             // Curves 1 to 3 start at the value 1, Curve 4 (a rate) at 0.
             curve.points.emplace_back(0, c == 3 ? static_cast<double>(h) - 1 : 0.0);
@@ -63,6 +65,40 @@ std::optional<forms::PictureBox::Readout> LifeTableResults::ReadoutAt(int, float
 std::string LifeTableResults::Description(int) const
 {
     return PlotDescription(Current(), Unit(), KeptList());
+}
+
+std::vector<forms::LegendEntry> LifeTableResults::Legend(int, LegendUse use) const
+{
+    std::vector<forms::LegendEntry> entries;
+    const KeptRunList kept = KeptList();
+    if (!plot_ || (use == LegendUse::Window && kept.empty()))
+        return entries;
+    // A run's curves have four colours: the window names runs by a black
+    // line, a figure names the curves too.
+    const forms::Colour black = CurveColour(0);
+    if (Current().Holds()) {
+        if (use == LegendUse::Window) {
+            entries.push_back({"now", black, 0});
+        } else {
+            for (int c = 0; c < kCurveCount; ++c) {
+                if (Current().Curves()[static_cast<std::size_t>(c)])
+                    entries.push_back({std::string(Program().series[static_cast<std::size_t>(c)]), CurveColour(c), 0});
+            }
+        }
+    }
+    const RunRecord* reference = ComparedRun(Current(), Current().Holds(), kept);
+    for (const KeptRun& run : kept)
+        entries.push_back({KeptRunLabel(run, reference->Inputs()), forms::HalfwayColour(black, plot_->BackColor()),
+                           run.number});
+    return entries;
+}
+
+std::string LifeTableResults::TimeTitle() const
+{
+    const std::string time(Program().step.column);
+    if (shownUnit_ == kUndefinedTimeUnit)
+        return time;
+    return time + " (" + Unit() + ")";
 }
 
 std::string LifeTableResults::Unit() const

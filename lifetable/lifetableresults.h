@@ -1,7 +1,7 @@
 // What BRISEL's runs show through the results presenter: the run the window
-// shows and the runs kept to compare with it, as copied data, readout and
-// description in the time unit that the label under the plot shows, and the
-// kept runs drawn under the plot.
+// shows and the runs kept to compare with it, as copied data, readout,
+// legend and description in the time unit that the label under the plot
+// shows, and the kept runs drawn under the plot.
 #pragma once
 
 #include "runrecord.h"
@@ -31,6 +31,9 @@ public:
     std::string DataText(int output) const override;
     std::optional<forms::PictureBox::Readout> ReadoutAt(int output, float x, float w) const override;
     std::string Description(int output) const override;
+    std::vector<forms::LegendEntry> Legend(int output, LegendUse use) const override;
+    // "Time (hours)", or "Time" while the unit is undefined.
+    std::string TimeTitle() const override;
 
 private:
     bool CurrentHoldsRun() const override { return Current().Holds(); }

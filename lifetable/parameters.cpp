@@ -110,6 +110,7 @@ ProgramEntries MakeProgram()
     };
     p.series = {"Wild", "Wild with t genes", "Captive with t genes", "Mortality rate due to t genes"};
     p.outputs = {{"Survivor curves", "", "brisel"}};
+    p.valueAxis = "Survivors";
     p.fields = {kFieldCount, kExampleNumberIndex, kStepCounterIndex};
     p.step = {"Time", "unit of time", "j"};
     p.examples = {static_cast<std::int16_t>(kExamples.size()), ExampleEntries};

@@ -1,7 +1,7 @@
 // The clipboard: one QMimeData per copy, handed over to the system.
 #include "clipboard.h"
 
-#include "arearender.h"
+#include "forms/export/graphformat.h"
 #include "forms/export/svggraphformat.h"
 
 #include <QBuffer>
@@ -33,7 +33,7 @@ void CopyText(const std::string& text)
 
 void CopyGraph(const GraphPicture& picture)
 {
-    QMimeData* data = ImageData(RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)));
+    QMimeData* data = ImageData(RenderFigure(picture.figure, picture.pixelRatio));
     QByteArray svg;
     QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);

@@ -9,8 +9,8 @@ namespace forms {
 struct GraphPicture;
 
 void CopyText(const std::string& text);
-// The graph drawn afresh at CopyPixelRatio for the image and the PNG, and as
-// vectors for the SVG, all on one copy.
+// The graph's figure drawn at its pixel ratio for the image and the PNG, and
+// as vectors for the SVG, all on one copy.
 void CopyGraph(const GraphPicture& picture);
 
 } // namespace forms

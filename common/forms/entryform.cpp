@@ -116,7 +116,7 @@ void EntryForm::ClearOutputs()
 void EntryForm::ForgetRun()
 {
     results_->RunCleared();
-    presenter_->UpdateDescriptions();
+    presenter_->UpdateAnnotations();
 }
 
 void EntryForm::LoadExample()
@@ -153,7 +153,7 @@ void EntryForm::StartClick()
         ShowMessage(*message);
         return;
     }
-    presenter_->UpdateDescriptions();
+    presenter_->UpdateAnnotations();
 }
 
 } // namespace forms

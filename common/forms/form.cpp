@@ -4,7 +4,9 @@
 #include "geometry.h"
 #include "helpwindow.h"
 #include "savedialog.h"
+#include "zoom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,12 +14,15 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace forms {
 
@@ -42,12 +47,110 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
                        dialogSettings_->isValid() ? dialogSettings_->path() : QStringLiteral("/dev/null/settings"));
     setWindowTitle(caption);
     setFont(DefaultFont());
-    setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    laidOut_ = QSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    setFixedSize(laidOut_);
     // A shortcut of the window, not a key handler of its controls: F1 works
     // in every field, table, plot and button alike.
     auto* helpKey = new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
     helpKey->setContext(Qt::WindowShortcut);
     QObject::connect(helpKey, &QShortcut::activated, this, [this] { ShowHelp(); });
+    MakeZoomActions();
+}
+
+void Form::MakeZoomActions()
+{
+    const auto make = [this](const QString& text, const QString& does, const QList<QKeySequence>& keys,
+                             void (Form::*zoom)()) {
+        auto* action = new QAction(text, this);
+        action->setStatusTip(does);
+        action->setShortcuts(keys);
+        // Keys of the window: they work whichever control has the focus.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        QObject::connect(action, &QAction::triggered, this, zoom);
+        zoomActions_.push_back(action);
+    };
+    make(tr("Zoom &in"), tr("makes the whole window larger, in steps up to 300%"),
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Form::ZoomIn);
+    make(tr("Zoom &out"), tr("makes the whole window smaller, in steps down to 50%"),
+         {QKeySequence(QKeySequence::ZoomOut)}, &Form::ZoomOut);
+    make(tr("&Actual size"), tr("brings the window back to 100%"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         &Form::ResetZoom);
+    zoomMenu_ = new QMenu(tr("&Zoom"), this);
+    zoomMenu_->menuAction()->setStatusTip(tr("zooms the whole window for a projector or a small screen"));
+    for (QAction* action : zoomActions_)
+        zoomMenu_->addAction(action);
+}
+
+bool Form::FitsAt(int percent) const
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return true;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize needed = ZoomedSize(laidOut_, percent / 100.0).grownBy(frame);
+    const QSize room = shownOn->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+bool Form::SetZoom(int percent)
+{
+    if (!IsZoomStep(percent))
+        return false;
+    if (!shown_) {
+        // Fitted to the screen when the window is first shown.
+        zoom_ = percent;
+        return true;
+    }
+    if (percent == zoom_)
+        return true;
+    if (percent > zoom_ && !FitsAt(percent))
+        return false;
+    ApplyZoom(percent);
+    return true;
+}
+
+void Form::ZoomIn()
+{
+    SetZoom(ZoomStepAbove(zoom_));
+}
+
+void Form::ZoomOut()
+{
+    SetZoom(ZoomStepBelow(zoom_));
+}
+
+void Form::ResetZoom()
+{
+    int percent = 100;
+    while (percent > ZoomSteps().front() && !FitsAt(percent))
+        percent = ZoomStepBelow(percent);
+    SetZoom(percent);
+}
+
+void Form::ApplyZoom(int percent)
+{
+    if (!windowZoom_)
+        windowZoom_ = std::make_unique<WindowZoom>(*this);
+    zoom_ = percent;
+    const qreal zoom = percent / 100.0;
+    windowZoom_->Apply(zoom);
+    setFixedSize(ZoomedSize(laidOut_, zoom));
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!shown_) {
+        shown_ = true;
+        // The step asked for, or the largest below it that fits.
+        int percent = zoom_;
+        while (percent > ZoomSteps().front() && !FitsAt(percent))
+            percent = ZoomStepBelow(percent);
+        zoom_ = 100;
+        if (percent != 100)
+            ApplyZoom(percent);
+    }
+    QWidget::showEvent(event);
 }
 
 Form::~Form() = default;

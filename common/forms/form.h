@@ -1,7 +1,8 @@
-// The window of a program: fixed size, no maximise button, the message box
-// with the program's name, the end of the program, the guard that keeps
-// focus handlers from running inside one another, the help on F1, and the
-// file and print dialogs, which tests replace.
+// The window of a program: fixed size at each step of its zoom, no maximise
+// button, the message box with the program's name, the end of the program,
+// the guard that keeps focus handlers from running inside one another, the
+// help on F1, the zoom on Ctrl++, Ctrl+- and Ctrl+0, and the file and print
+// dialogs, which tests replace.
 #pragma once
 
 #include <QWidget>
@@ -10,13 +11,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QAction;
+class QMenu;
 class QPrinter;
 class QTemporaryDir;
 
 namespace forms {
 
 class HelpWindow;
+class WindowZoom;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -86,10 +91,30 @@ public:
     // The help's text, as the help window shows it.
     const std::string& HelpHtml() const { return helpHtml_; }
 
+    // The zoom, in percent of the window as laid out (see ZoomSteps). A step
+    // is taken only if the window then fits the screen's available area;
+    // true when it was. Until the window is first shown, the step asked for
+    // is where it opens, or the largest step below it that fits.
+    int Zoom() const { return zoom_; }
+    bool SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    // Back to 100%, or, where that does not fit, the largest step that does.
+    void ResetZoom();
+    // Whether the window at that step fits the screen's available area.
+    bool FitsAt(int percent) const;
+    // The zoom's items, with their keys, and the submenu that holds them.
+    const std::vector<QAction*>& ZoomActions() const { return zoomActions_; }
+    QMenu* ZoomMenu() const { return zoomMenu_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void MakeZoomActions();
+    void ApplyZoom(int percent);
+
     std::optional<QString> SaveFileNameDialog(const QString& caption, const QString& startPath,
                                               const QStringList& filters, QString* selectedFilter);
 
@@ -105,6 +130,12 @@ private:
     QString helpTitle_;
     std::string helpHtml_;
     std::unique_ptr<HelpWindow> help_;
+    QSize laidOut_; // the client size at 100%
+    int zoom_ = 100;
+    bool shown_ = false;
+    std::unique_ptr<WindowZoom> windowZoom_;
+    std::vector<QAction*> zoomActions_;
+    QMenu* zoomMenu_ = nullptr;
     // Where Qt's dialogs keep their history and last folder: a folder of the
     // window's own, gone when it closes, so that nothing is kept between
     // sessions and nothing is written into the user's configuration.

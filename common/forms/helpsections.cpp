@@ -6,7 +6,10 @@
 #include "commandline.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QString>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -39,7 +42,17 @@ std::string ResultsBody(const ProgramEntries& program, const ResultsPresenter& p
     html += " (or press the Menu key or Shift+F10 while it has the\nfocus) for its menu; the underlined letter "
             "chooses an item from the\nkeyboard:</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
             "<tr><th>Item</th><th>Key</th><th>What it does</th></tr>\n";
-    for (const QAction* action : presenter.PlotMenuActions(0)) {
+    // Every plot's items, each once and in its menu's order: a plot may
+    // have items of its own.
+    std::vector<const QAction*> items;
+    for (int output = 0; output < static_cast<int>(program.outputs.size()); ++output) {
+        auto at = items.begin();
+        for (const QAction* action : presenter.PlotMenuActions(output)) {
+            const auto found = std::find(items.begin(), items.end(), action);
+            at = found != items.end() ? found + 1 : items.insert(at, action) + 1;
+        }
+    }
+    for (const QAction* action : items) {
         const auto [item, key] = ItemAndKey(action);
         html += "<tr><td>";
         html += Escaped(item);
@@ -62,9 +75,15 @@ std::string ResultsBody(const ProgramEntries& program, const ResultsPresenter& p
         html += key.toStdString();
         html += ")";
     }
-    html += ".</p>\n<p><b>Kept runs.</b> Up to four runs are kept on the plot, drawn dashed in\npaler colours under "
-            "the current run and numbered 1 to 4. The readout lists\ntheir values too, each named by the parameters "
-            "in which it differs from the\ncurrent run, and Copy data adds their columns.</p>\n";
+    html += ".</p>\n<p><b>Kept runs.</b> Up to four runs are kept on the plot, numbered 1 to 4 and\ndrawn in "
+            "paler colours under the current run, each in its own dash pattern\n(dashes, dots, dash-dot, long "
+            "dash-dot-dot), which a greyscale print keeps apart.\nA legend in the corner where it covers the fewest "
+            "curve points names them as\nthe readout does (\"now\" and, for instance, \"1 (f 0.01)\": the number "
+            "and the\nparameters in which it differs from the current run). The readout lists their\nvalues too, and "
+            "Copy data adds their columns.</p>\n<p><b>Figures.</b> Copy graph, Save graph as and Print graph all make "
+            "one figure:\nthe plot with its title, the axis titles in words, ticks with round values, a\nlegend "
+            "naming every curve, and under it the parameters of the run and of each\nkept run. It has the same size "
+            "at every zoom.</p>\n";
     html += "<p><b>Readout.</b> Hovering over ";
     html += several ? "a plot" : "the plot";
     html += " shows the values of the " + step + " under the pointer, with a thin guide line at that " + step;
@@ -79,6 +98,10 @@ std::string KeysBody(const std::vector<std::pair<std::string, std::string>>& pro
     keys.emplace_back("leaving a field",
                       "checks every range and clears the outputs\n(<a href=\"#check\">the range check</a>)");
     keys.emplace_back("Menu, Shift+F10", "open the menu of the plot or table that has the\nfocus");
+    keys.emplace_back("Ctrl++ (or Ctrl+=), Ctrl+-",
+                      "zoom the whole window in or out, in steps of 100, 125, 150,\n175, 200, 250 and 300% (and 90 "
+                      "to 50% for a small screen), where it fits\nthe screen");
+    keys.emplace_back("Ctrl+0", "brings the window back to 100%");
     keys.emplace_back("F1", "opens this help, or brings it to the front; Escape closes\nit");
     std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr><th>Key</th><th>What it "
                        "does</th></tr>\n";

@@ -24,7 +24,12 @@ class KeepingResults : public ResultsSource {
 public:
     // The run the window shows; empty until a run has ended.
     const Record& Current() const { return record_; }
-    void SetCurrent(Record record) { record_ = std::move(record); }
+    void SetCurrent(Record record)
+    {
+        record_ = std::move(record);
+        if (LayersCurrent())
+            DrawKept();
+    }
 
     // A run of that many steps begins: kept runs are drawn at its scale
     // (and stay at it while no run is shown). They are drawn again only
@@ -43,6 +48,8 @@ public:
     {
         record_.Clear();
         currentKept_ = false;
+        if (LayersCurrent())
+            DrawKept();
     }
 
     bool CanKeep() const override { return CurrentHoldsRun() && !currentKept_; }
@@ -54,6 +61,7 @@ public:
         DrawKept();
     }
     bool HoldsKept() const override { return !kept_.Empty(); }
+    std::int16_t PlotSteps() const override { return scale_; }
     void ForgetKept() override
     {
         kept_.ForgetAll();
@@ -64,18 +72,23 @@ protected:
     // Whether the record shows a finished run, and its number of steps.
     virtual bool CurrentHoldsRun() const = 0;
     virtual std::int16_t CurrentSteps() const = 0;
-    // Sets every plot's layer to the kept runs, at Scale().
+    // Sets every plot's layer to the kept runs, at Scale(), and to the
+    // curves of the current run that its drawing does not hold.
     virtual void DrawKept() = 0;
+    // Whether the layer holds curves of the current run: it is then drawn
+    // again whenever the current run changes.
+    virtual bool LayersCurrent() const { return false; }
 
     std::int16_t Scale() const { return scale_; }
     std::vector<KeptRunOf<Record>> KeptList() const { return kept_.List(); }
 
-    // Sets plot's layer to every kept run's curves at Scale():
-    // curvesOf(run, label, w, h) gives one run's curves in a plot of inner
-    // size w by h, labelled by the run's number. A kept run is drawn at the
-    // current scale, so that a longer run is cut at the right edge.
+    // Sets plot's layer to every kept run's curves at Scale(), then the
+    // current run's own: curvesOf(run, w, h) gives one run's curves in a
+    // plot of inner size w by h, marked with the kept run's number as each
+    // kept run's are. A kept run is drawn at the current scale, so that a
+    // longer run is cut at the right edge.
     template <class CurvesOf>
-    void LayerKept(PictureBox* plot, CurvesOf curvesOf) const
+    void LayerKept(PictureBox* plot, CurvesOf curvesOf, std::vector<LayerCurve> current = {}) const
     {
         if (!plot)
             return;
@@ -83,10 +96,13 @@ protected:
         for (const KeptRunOf<Record>& kept : kept_.List()) {
             if (scale_ <= 0)
                 break;
-            for (LayerCurve& curve : curvesOf(*kept.record, std::to_string(kept.number), plot->ScaleWidth(),
-                                              plot->ScaleHeight()))
+            for (LayerCurve& curve : curvesOf(*kept.record, plot->ScaleWidth(), plot->ScaleHeight())) {
+                curve.kept = kept.number;
                 curves.push_back(std::move(curve));
+            }
         }
+        for (LayerCurve& curve : current)
+            curves.push_back(std::move(curve));
         plot->SetLayer(std::move(curves));
     }
 

@@ -68,12 +68,23 @@ PictureBox::PictureBox(QWidget* parent)
 
 float PictureBox::ScaleWidth() const
 {
-    return static_cast<float>(std::max(0, width() - 2 * kBorder));
+    return static_cast<float>(std::max(0, BaseSize().width() - 2 * kBorder));
 }
 
 float PictureBox::ScaleHeight() const
 {
-    return static_cast<float>(std::max(0, height() - 2 * kBorder));
+    return static_cast<float>(std::max(0, BaseSize().height() - 2 * kBorder));
+}
+
+void PictureBox::SetZoom(qreal zoom, QSize baseSize)
+{
+    if (zoom == zoom_ && baseSize == baseSize_)
+        return;
+    zoom_ = zoom;
+    baseSize_ = baseSize;
+    ShowGuide(std::nullopt);
+    DropImages();
+    update();
 }
 
 void PictureBox::Cls()
@@ -113,49 +124,38 @@ void PictureBox::SetLayer(std::vector<LayerCurve> curves)
     if (curves.empty() && layer_.empty())
         return;
     layer_ = std::move(curves);
-    PlaceLayerLabels();
     DropImages();
     update();
 }
 
-QFont PictureBox::LabelFont() const
+QFont PictureBox::LegendFont() const
 {
     QFont small = FontAtPoints(font().family(), 6.5);
     small.setStyleHint(QFont::SansSerif);
     return small;
 }
 
-void PictureBox::PlaceLayerLabels()
+std::vector<QPointF> PictureBox::CurvePoints() const
 {
-    layerLabels_.assign(layer_.size(), QRectF());
-    const QFontMetricsF metrics(LabelFont());
-    const QRectF inner(0, 0, ScaleWidth(), ScaleHeight());
-    std::vector<QRectF> placed;
-    for (std::size_t i = 0; i < layer_.size(); ++i) {
-        const LayerCurve& curve = layer_[i];
-        if (curve.label.empty() || curve.points.empty())
-            continue;
-        const QSizeF size(metrics.horizontalAdvance(QString::fromStdString(curve.label)) + 2, metrics.height());
-        // Just left of the curve's end and above it; further up or down by
-        // whole lines until it overlaps no label placed before it.
-        const QPointF end = curve.points.back();
-        const QPointF first(end.x() - size.width() - 2, end.y() - size.height());
-        QRectF chosen;
-        for (int step = 0; step < 64; ++step) {
-            const int lines = (step + 1) / 2 * (step % 2 == 1 ? 1 : -1);
-            QRectF candidate(first + QPointF(0, lines * size.height()), size);
-            candidate.moveLeft(std::clamp(candidate.left(), inner.left(), std::max(inner.left(), inner.right() - size.width())));
-            candidate.moveTop(std::clamp(candidate.top(), inner.top(), std::max(inner.top(), inner.bottom() - size.height())));
-            const bool free = std::none_of(placed.begin(), placed.end(),
-                                           [&](const QRectF& other) { return other.intersects(candidate); });
-            if (free || step == 63) {
-                chosen = candidate;
-                break;
-            }
-        }
-        placed.push_back(chosen);
-        layerLabels_[i] = chosen;
+    std::vector<QPointF> points;
+    for (const LayerCurve& curve : layer_)
+        points.insert(points.end(), curve.points.begin(), curve.points.end());
+    for (const DrawItem& item : record_) {
+        if (item.kind == DrawItem::Kind::Segment)
+            points.emplace_back(item.x2, item.y2);
     }
+    return points;
+}
+
+void PictureBox::SetLegend(std::vector<LegendEntry> entries)
+{
+    if (entries.empty() && legend_.empty())
+        return;
+    legend_ = std::move(entries);
+    legendRect_ = legend_.empty()
+        ? QRectF()
+        : LegendPlace(LegendSize(legend_, LegendFont()), QRectF(0, 0, ScaleWidth(), ScaleHeight()), CurvePoints());
+    update();
 }
 
 void PictureBox::DrawLayer(QPainter& painter) const
@@ -168,19 +168,8 @@ void PictureBox::DrawLayer(QPainter& painter) const
     for (const LayerCurve& curve : layer_) {
         if (curve.points.size() < 2)
             continue;
-        QPen pen(ToQColor(LayerColour(curve)), 1.0, Qt::DashLine);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
+        painter.setPen(CurvePen(ToQColor(LayerColour(curve)), curve.kept, 1.0));
         painter.drawPolyline(curve.points.data(), static_cast<int>(curve.points.size()));
-    }
-    painter.setFont(LabelFont());
-    const QFontMetricsF metrics(LabelFont());
-    for (std::size_t i = 0; i < layer_.size(); ++i) {
-        if (layerLabels_[i].isEmpty())
-            continue;
-        painter.setPen(ToQColor(LayerColour(layer_[i])));
-        painter.drawText(QPointF(layerLabels_[i].left() + 0.5, layerLabels_[i].top() - 0.5 + metrics.ascent()),
-                         QString::fromStdString(layer_[i].label));
     }
     painter.restore();
 }
@@ -230,7 +219,8 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::EnsureImage()
 {
-    const qreal ratio = devicePixelRatioF();
+    // Zoomed, the image has that many more pixels for the same drawing.
+    const qreal ratio = devicePixelRatioF() * zoom_;
     const QSize inner(static_cast<int>(ScaleWidth()), static_cast<int>(ScaleHeight()));
     const QSize pixels(static_cast<int>(std::ceil(inner.width() * ratio)),
                        static_cast<int>(std::ceil(inner.height() * ratio)));
@@ -318,7 +308,7 @@ void PictureBox::DrawJoined(QPainter& painter) const
 void PictureBox::PaintFace(QPainter& painter) const
 {
     painter.save();
-    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    painter.fillRect(QRect(QPoint(), BaseSize()), palette().color(QPalette::Dark));
     const QRectF inner(kBorder, kBorder, ScaleWidth(), ScaleHeight());
     painter.fillRect(inner, ToQColor(backColor_));
     painter.setClipRect(inner, Qt::IntersectClip);
@@ -338,25 +328,34 @@ void PictureBox::PaintFace(QPainter& painter) const
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Rendered into a document, where PaintArea paints the face over the
-    // box: the retained image would only add a bitmap under the vectors.
+    // Rendered into a document, which paints the face instead: the
+    // retained image would only add a bitmap under the vectors.
     if (const QPaintEngine* engine = painter.paintEngine(); engine && engine->type() != QPaintEngine::Raster)
         return;
     pacer_.Painted();
     updateQueued_ = false;
     DrawPending();
     painter.setClipRegion(event->region());
+    if (zoom_ != 1.0) {
+        // The rounded zoomed size may pass the scaled drawing by a pixel.
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        painter.scale(zoom_, zoom_);
+    }
     // The frame is filled, not stroked, two pixels deep so that the image
     // overlaps it: at a fractional or double pixel ratio a one-pixel pen
     // leaves device pixels between itself and the image, and an opaque
     // widget would show whatever the backing store held there.
     const QColor frame = palette().color(QPalette::Dark);
     const int depth = 2 * kBorder;
-    painter.fillRect(0, 0, width(), depth, frame);
-    painter.fillRect(0, height() - depth, width(), depth, frame);
-    painter.fillRect(0, 0, depth, height(), frame);
-    painter.fillRect(width() - depth, 0, depth, height(), frame);
+    const QSize box = BaseSize();
+    painter.fillRect(0, 0, box.width(), depth, frame);
+    painter.fillRect(0, box.height() - depth, box.width(), depth, frame);
+    painter.fillRect(0, 0, depth, box.height(), frame);
+    painter.fillRect(box.width() - depth, 0, depth, box.height(), frame);
     painter.drawImage(kBorder, kBorder, image_);
+    if (!legend_.empty())
+        PaintLegend(painter, legendRect_.topLeft() + QPointF(kBorder, kBorder), legend_, LegendFont(),
+                    ToQColor(backColor_));
     if (guideX_) {
         painter.setPen(QPen(GuideColour(), 1.0));
         const qreal x = kBorder + *guideX_ + 0.5;
@@ -374,8 +373,8 @@ std::optional<PictureBox::Readout> PictureBox::ReadoutAt(const QPoint& position)
 {
     // The pointer's pixel, in the drawing's own coordinates. The right and
     // bottom frame pixels count: a curve's last point lies at x = ScaleWidth.
-    const float x = static_cast<float>(position.x() - kBorder);
-    const float y = static_cast<float>(position.y() - kBorder);
+    const float x = static_cast<float>(zoom_ == 1.0 ? position.x() - kBorder : std::floor(position.x() / zoom_) - kBorder);
+    const float y = static_cast<float>(zoom_ == 1.0 ? position.y() - kBorder : std::floor(position.y() / zoom_) - kBorder);
     if (!readout_ || x < 0 || y < 0 || x > ScaleWidth() || y > ScaleHeight())
         return std::nullopt;
     return readout_(x, y);
@@ -383,7 +382,10 @@ std::optional<PictureBox::Readout> PictureBox::ReadoutAt(const QPoint& position)
 
 QRect PictureBox::GuideRect(float x) const
 {
-    return QRect(kBorder + static_cast<int>(std::floor(x)) - 1, 0, 4, height());
+    const QRect base(kBorder + static_cast<int>(std::floor(x)) - 1, 0, 4, BaseSize().height());
+    if (zoom_ == 1.0)
+        return base;
+    return QRectF(base.left() * zoom_, 0, base.width() * zoom_, height()).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 void PictureBox::ShowGuide(std::optional<float> x)

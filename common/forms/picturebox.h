@@ -10,6 +10,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "legend.h"
 #include "repaintpacer.h"
 
 #include <QImage>
@@ -36,11 +37,13 @@ struct DrawItem {
     std::string text;
 };
 
-// An earlier run's curve, drawn dashed under the current drawing.
+// A curve under the current drawing: a kept run's, dashed in its number's
+// pattern, or one of the run shown that the drawing itself does not hold
+// (each deme's, under the mean), solid.
 struct LayerCurve {
     std::vector<QPointF> points; // inner coordinates, as Line takes them
-    Colour colour; // the colour of the same curve in the current drawing
-    std::string label; // in small type near the curve's right end
+    Colour colour; // a kept run's: the colour of the same curve in the current drawing
+    std::size_t kept = 0; // the kept run's number, 1 to 4; 0: a curve of the run shown
 };
 
 class PictureBox : public QWidget {
@@ -52,6 +55,14 @@ public:
     // Inner size in pixels, inside the one-pixel border.
     float ScaleWidth() const;
     float ScaleHeight() const;
+    // The box's size, its border included, that the drawing's pixels are
+    // counted in: its size as laid out at 100%, whatever the window's zoom.
+    QSize BaseSize() const { return zoom_ == 1.0 ? size() : baseSize_; }
+    // The window's zoom, and the size the box was laid out with: the box
+    // draws everything scaled by the zoom, its pixels and coordinates
+    // staying those of the layout.
+    void SetZoom(qreal zoom, QSize baseSize);
+    qreal Zoom() const { return zoom_; }
 
     void Cls();
 
@@ -62,6 +73,7 @@ public:
 
     Colour ForeColor() const { return foreColor_; }
     void SetForeColor(Colour colour) { foreColor_ = colour; }
+    Colour BackColor() const { return backColor_; }
     void SetBackColor(Colour colour);
 
     // From the current point in ForeColor; the current point moves to the end.
@@ -77,12 +89,21 @@ public:
     // which Cls clears back to, so that it costs a run nothing per step.
     void SetLayer(std::vector<LayerCurve> curves);
     const std::vector<LayerCurve>& Layer() const { return layer_; }
-    // The colour a layer curve is drawn in: its own, halfway to the
-    // background, so that the current drawing always stands out.
-    Colour LayerColour(const LayerCurve& curve) const { return HalfwayColour(curve.colour, backColor_); }
-    // Where the layer's labels stand, in inner coordinates, by curve (an
-    // empty rectangle for a curve without a label): no two overlap.
-    const std::vector<QRectF>& LayerLabels() const { return layerLabels_; }
+    // The colour a layer curve is drawn in: a kept run's is its own, halfway
+    // to the background, so that the current drawing always stands out.
+    Colour LayerColour(const LayerCurve& curve) const
+    {
+        return curve.kept ? HalfwayColour(curve.colour, backColor_) : curve.colour;
+    }
+
+    // The legend over the drawing, none when empty: placed, as it is set,
+    // in the corner where it covers the fewest points of the curves drawn
+    // and kept. It is drawn over the retained image, never into it.
+    void SetLegend(std::vector<LegendEntry> entries);
+    const std::vector<LegendEntry>& Legend() const { return legend_; }
+    // Where it stands, in inner coordinates; empty without a legend.
+    QRectF LegendRect() const { return legendRect_; }
+    QFont LegendFont() const;
 
     void Refresh();
     // The clock that paces its repaints (tests let frames pass at once).
@@ -126,9 +147,8 @@ private:
     void EnsureImage();
     void DrawPending();
     void DropImages();
-    void PlaceLayerLabels();
     void DrawLayer(QPainter& painter) const;
-    QFont LabelFont() const;
+    std::vector<QPointF> CurvePoints() const;
     // The one routine that draws record items, into the cache or a copy.
     void DrawItems(QPainter& painter, std::size_t first, std::size_t last) const;
     // The whole record with each curve joined into one polyline, for documents.
@@ -142,7 +162,8 @@ private:
     std::size_t drawn_ = 0; // items of record_ already in image_
     QImage image_;
     std::vector<LayerCurve> layer_;
-    std::vector<QRectF> layerLabels_;
+    std::vector<LegendEntry> legend_;
+    QRectF legendRect_;
     QImage layerImage_; // the background and the layer, which image_ starts from
     Colour backColor_ = 0xFFFFFF;
     Colour foreColor_ = 0;
@@ -153,6 +174,8 @@ private:
     ContextMenuHandler contextMenu_;
     ReadoutHandler readout_;
     std::optional<float> guideX_;
+    qreal zoom_ = 1.0;
+    QSize baseSize_;
 };
 
 } // namespace forms

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace forms {
 
@@ -75,20 +76,26 @@ bool SaveDataAs(Form& form, const std::string& copiedData, const QString& sugges
         && SaveFile(form, file->second, [&](QIODevice& device) { return file->first->Write(device, copiedData); });
 }
 
-bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& captionLine)
+bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& suggestedName)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(picture.title);
+    // Qt's dialog makes its file name from the document's name; a name that
+    // is set as the output file would also make printing to a file the
+    // default over a real printer.
+    const QString fileName = suggestedName + QStringLiteral(".pdf");
+    printer.setDocName(fileName);
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(form.SaveStartPath(fileName));
     if (!form.AskPrint(printer))
         return false;
     // A print to a file is a save of a PDF: Qt's own PDF printer writes
     // buffered and reports a cut-off file on a full disk as printed.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         return SaveFile(form, printer.outputFileName(), [&](QIODevice& device) {
-            return PrintGraphToPdf(device, printer, picture, captionLine);
+            return PrintGraphToPdf(device, printer, picture);
         });
     }
-    if (PrintGraph(printer, printer.resolution(), picture, captionLine))
+    if (PrintGraph(printer, printer.resolution(), picture))
         return true;
     form.ShowError(Tr("Could not print the graph."));
     return false;

@@ -23,8 +23,9 @@ QString PrintGraphText();  // "&Print graph…"
 bool SaveGraphAs(Form& form, const GraphPicture& picture, const QString& suggestedName);
 // copiedData: exactly the text that Copy data puts on the clipboard.
 bool SaveDataAs(Form& form, const std::string& copiedData, const QString& suggestedName);
-// captionLine: the line printed under the graph (program and run parameters).
-// True when it was printed.
-bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& captionLine);
+// The print dialog offers the document as suggestedName with ".pdf", and
+// prints to such a file by default only where no printer exists. True when
+// it was printed.
+bool PrintGraphAsked(Form& form, const GraphPicture& picture, const QString& suggestedName);
 
 } // namespace forms

@@ -15,22 +15,17 @@
 
 namespace forms {
 
-namespace {
-
-// Window background around the framed controls, so that a pasted graph does
-// not end at the edge of its labels.
-constexpr int kMargin = 4;
-
-} // namespace
-
 ResultsPresenter::ResultsPresenter(Form& form, const ProgramEntries& program, ResultsSource& source,
                                    std::vector<ResultsOutput> outputs)
     : form_(form)
     , program_(program)
     , source_(source)
 {
-    for (ResultsOutput& widgets : outputs)
-        outputs_.push_back(Output{std::move(widgets)});
+    for (ResultsOutput& widgets : outputs) {
+        Output output;
+        output.widgets = std::move(widgets);
+        outputs_.push_back(std::move(output));
+    }
     keep_ = MakeAction(tr("&Keep this run"), tr("keeps the run on the plot for comparison"), [this] { Keep(); });
     forgetKept_ = MakeAction(tr("&Forget kept runs"), tr("removes the kept runs"), [this] { ForgetKept(); });
     // Always enabled, on an empty plot too.
@@ -43,7 +38,7 @@ ResultsPresenter::ResultsPresenter(Form& form, const ProgramEntries& program, Re
         if (widgets.table)
             widgets.table->OnContextMenu([this, output](QMenu& menu) { FillTableMenu(menu, output); });
     }
-    UpdateDescriptions();
+    UpdateAnnotations();
 }
 
 QAction* ResultsPresenter::MakeAction(const QString& text, const QString& does, std::function<void()> triggered)
@@ -70,20 +65,35 @@ void ResultsPresenter::MakeActions(int output)
                              [this, output] { SaveGraph(output); });
     o.saveData = MakeAction(SaveDataAsText(), tr("saves the data as CSV or tab-separated text"),
                             [this, output] { SaveData(output); });
-    o.printGraph = MakeAction(PrintGraphText(), tr("prints the graph on one page, with a line naming the run"),
+    o.printGraph = MakeAction(PrintGraphText(), tr("prints the graph on one page, with the runs' parameters under it"),
                               [this, output] { PrintGraph(output); });
+    const std::vector<ResultsSource::ViewOption> options = source_.ViewOptions(output);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        QAction* action = MakeAction(tr(options[i].text.c_str()), tr(options[i].does.c_str()), [] {});
+        action->setCheckable(true);
+        QObject::connect(action, &QAction::toggled, &form_, [this, output, i](bool on) {
+            if (on == source_.ViewOptionOn(output, i))
+                return;
+            source_.SetViewOption(output, i, on);
+            UpdateAnnotations();
+        });
+        o.viewOptions.push_back(action);
+    }
 }
 
 std::vector<QAction*> ResultsPresenter::PlotMenuActions(int output) const
 {
     const Output& o = outputs_.at(static_cast<std::size_t>(output));
-    return {o.copyGraph, o.copyData, keep_, forgetKept_, o.saveGraph, o.saveData, o.printGraph, help_};
+    std::vector<QAction*> actions = {o.copyGraph, o.copyData, keep_, forgetKept_};
+    actions.insert(actions.end(), o.viewOptions.begin(), o.viewOptions.end());
+    actions.insert(actions.end(), {o.saveGraph, o.saveData, o.printGraph, form_.ZoomMenu()->menuAction(), help_});
+    return actions;
 }
 
 std::vector<QAction*> ResultsPresenter::TableMenuActions(int output) const
 {
     const Output& o = outputs_.at(static_cast<std::size_t>(output));
-    return {o.copyData, keep_, forgetKept_, o.saveData, help_};
+    return {o.copyData, keep_, forgetKept_, o.saveData, form_.ZoomMenu()->menuAction(), help_};
 }
 
 void ResultsPresenter::UpdateActions(int output)
@@ -94,25 +104,21 @@ void ResultsPresenter::UpdateActions(int output)
         action->setEnabled(holdsRun);
     keep_->setEnabled(source_.CanKeep());
     forgetKept_->setEnabled(source_.HoldsKept());
+    for (std::size_t i = 0; i < o.viewOptions.size(); ++i) {
+        o.viewOptions[i]->setChecked(source_.ViewOptionOn(output, i));
+        o.viewOptions[i]->setEnabled(source_.ViewOptionUsable(output, i));
+    }
 }
 
-void ResultsPresenter::UpdateDescriptions()
+void ResultsPresenter::UpdateAnnotations()
 {
     // The actions' enabled states are set when a menu opens: changing them
     // at every run would cost the run for nothing.
     for (int output = 0; output < static_cast<int>(outputs_.size()); ++output) {
-        outputs_[static_cast<std::size_t>(output)].widgets.plot->setAccessibleDescription(
-            QString::fromStdString(source_.Description(output)));
+        PictureBox* plot = outputs_[static_cast<std::size_t>(output)].widgets.plot;
+        plot->SetLegend(source_.Legend(output, ResultsSource::LegendUse::Window));
+        plot->setAccessibleDescription(QString::fromStdString(source_.Description(output)));
     }
-}
-
-QRect ResultsPresenter::FramedArea(int output) const
-{
-    const ResultsOutput& widgets = outputs_.at(static_cast<std::size_t>(output)).widgets;
-    QRect area = widgets.plot->geometry();
-    for (const QWidget* label : widgets.frame)
-        area |= label->geometry();
-    return area.adjusted(-kMargin, -kMargin, kMargin, kMargin) & form_.rect();
 }
 
 void ResultsPresenter::FillPlotMenu(QMenu& menu, int output)
@@ -134,7 +140,7 @@ void ResultsPresenter::Keep()
     if (!source_.CanKeep())
         return;
     source_.Keep();
-    UpdateDescriptions();
+    UpdateAnnotations();
 }
 
 void ResultsPresenter::ForgetKept()
@@ -142,24 +148,35 @@ void ResultsPresenter::ForgetKept()
     if (!source_.HoldsKept())
         return;
     source_.ForgetKept();
-    UpdateDescriptions();
+    UpdateAnnotations();
 }
 
 GraphPicture ResultsPresenter::Picture(int output) const
 {
     const ResultsOutput& widgets = outputs_.at(static_cast<std::size_t>(output)).widgets;
-    return GraphPicture{&form_, FramedArea(output),
+    Figure figure;
+    figure.plot = widgets.plot;
+    figure.title = tr(program_.outputs.at(static_cast<std::size_t>(output)).title.data());
+    figure.timeTitle = tr(source_.TimeTitle().c_str());
+    figure.valueTitle = tr(program_.valueAxis.data());
+    figure.steps = source_.PlotSteps();
+    figure.legend = source_.Legend(output, ResultsSource::LegendUse::Figure);
+    figure.caption = Caption(output);
+    const QString description = figure.caption.join(QLatin1Char('\n'));
+    return GraphPicture{std::move(figure),
                         QApplication::applicationName() + QStringLiteral(": ") + widgets.plot->accessibleName(),
-                        QString::fromStdString(source_.Description(output))};
+                        description, 2 * form_.devicePixelRatioF()};
 }
 
-QString ResultsPresenter::CaptionLine(int output) const
+QStringList ResultsPresenter::Caption(int output) const
 {
-    const std::string data = source_.DataText(output);
-    std::string line = data.substr(0, data.find('\n'));
-    if (line.rfind("# ", 0) == 0)
-        line.erase(0, 2);
-    return QString::fromStdString(line);
+    QStringList caption;
+    for (const QString& line : QString::fromStdString(source_.DataText(output)).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("# ")))
+            break;
+        caption << line.mid(2);
+    }
+    return caption;
 }
 
 void ResultsPresenter::CopyGraph(int output)
@@ -183,7 +200,7 @@ void ResultsPresenter::SaveData(int output)
 void ResultsPresenter::PrintGraph(int output)
 {
     if (source_.Holds(output))
-        PrintGraphAsked(form_, Picture(output), CaptionLine(output));
+        PrintGraphAsked(form_, Picture(output), outputs_[static_cast<std::size_t>(output)].widgets.fileName);
 }
 
 void ResultsPresenter::CopyData(int output)

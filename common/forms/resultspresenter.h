@@ -1,12 +1,14 @@
 // What both programs do with the run a window shows, once it has finished:
 // the context menus of its plots and tables (with persistent actions, so that
 // every item and its mnemonic is defined once), "Copy graph", "Copy data",
-// keeping runs to compare, the help, the readout under the pointer and the
-// plots' accessible descriptions. A
+// keeping runs to compare, the ways a plot may be drawn, the help, the
+// readout under the pointer, the plots' legends and accessible descriptions,
+// and the figure that a graph leaves the window as. A
 // program supplies only what differs: its record's texts, through a
 // ResultsSource, and which widgets show and frame each output.
 #pragma once
 
+#include "forms/export/graphformat.h"
 #include "picturebox.h"
 
 #include "programentries.h"
@@ -50,19 +52,36 @@ public:
     virtual std::optional<PictureBox::Readout> ReadoutAt(int output, float x, float w) const = 0;
     // The plot's summary in words for screen readers.
     virtual std::string Description(int output) const = 0;
+
+    // The legend of the plot in the window (empty while it shows only the
+    // run's own curve, with nothing kept) or of a figure (every curve drawn).
+    enum class LegendUse { Window, Figure };
+    virtual std::vector<LegendEntry> Legend(int output, LegendUse use) const = 0;
+    // A figure's time axis: its title ("Generation", "Time (hours)") and the
+    // steps across the plot's width.
+    virtual std::string TimeTitle() const = 0;
+    virtual std::int16_t PlotSteps() const = 0;
+
+    // Ways an output's plot may be drawn, each a checkable item of its menu:
+    // the item's text with its mnemonic, what it does, and whether it is on
+    // and may be changed now. Setting one redraws the plot.
+    struct ViewOption {
+        std::string text;
+        std::string does;
+    };
+    virtual std::vector<ViewOption> ViewOptions(int /*output*/) const { return {}; }
+    virtual bool ViewOptionOn(int /*output*/, std::size_t /*option*/) const { return false; }
+    virtual bool ViewOptionUsable(int /*output*/, std::size_t /*option*/) const { return false; }
+    virtual void SetViewOption(int /*output*/, std::size_t /*option*/, bool /*on*/) {}
 };
 
-// The widgets of one output: the plot, its table (or none), the labels that
-// frame the plot in a copy of the graph, and the name that its saved files
-// are offered under ("quorda-deme-1").
+// The widgets of one output: the plot, its table (or none), and the name
+// that its saved files are offered under ("quorda-deme-1").
 struct ResultsOutput {
     PictureBox* plot = nullptr;
     TextBox* table = nullptr;
-    std::vector<QWidget*> frame;
     QString fileName;
 };
-
-struct GraphPicture;
 
 class ResultsPresenter {
     Q_DECLARE_TR_FUNCTIONS(ResultsPresenter)
@@ -76,13 +95,12 @@ public:
     std::vector<QAction*> PlotMenuActions(int output) const;
     std::vector<QAction*> TableMenuActions(int output) const;
 
-    // The plots' accessible descriptions, after a run and whenever the
-    // outputs are cleared or what describes them changes.
-    void UpdateDescriptions();
+    // The plots' legends and accessible descriptions, after a run and
+    // whenever the outputs are cleared or what they show changes.
+    void UpdateAnnotations();
 
-    // The part of the window that "Copy graph" copies for an output: its
-    // plot with the labels that frame it, and a small margin.
-    QRect FramedArea(int output) const;
+    // What Copy graph, Save graph and Print graph make of an output.
+    GraphPicture Picture(int output) const;
 
     void CopyGraph(int output);
     void CopyData(int output);
@@ -100,11 +118,11 @@ private:
         QAction* saveGraph = nullptr;
         QAction* saveData = nullptr;
         QAction* printGraph = nullptr;
+        std::vector<QAction*> viewOptions;
     };
 
-    GraphPicture Picture(int output) const;
-    // The line under a printed graph: the first line of the copied data.
-    QString CaptionLine(int output) const;
+    // The paragraphs under a figure: the # lines of the copied data.
+    QStringList Caption(int output) const;
 
     QAction* MakeAction(const QString& text, const QString& does, std::function<void()> triggered);
     void MakeActions(int output);

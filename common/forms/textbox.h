@@ -36,6 +36,10 @@ public:
     // The clock that paces its repaints (tests let frames pass at once).
     void SetRepaintClock(const RepaintClock& clock) { pacer_.SetClock(clock); }
 
+    // The window's zoom, which the box's own marks follow.
+    void SetZoom(qreal zoom) { zoom_ = zoom; }
+    qreal Zoom() const { return zoom_; }
+
     // Hands the widget the text it does not show yet. Runs by itself when a
     // repaint is due and once the program waits for input again.
     void Flush();
@@ -62,6 +66,7 @@ private:
     bool flushQueued_ = false;
     RepaintPacer pacer_;
     ContextMenuHandler contextMenu_;
+    qreal zoom_ = 1.0;
 };
 
 } // namespace forms

@@ -1,13 +1,14 @@
 // Graphs and data out of a window: the SVG, PDF and PNG documents, CSV and
 // tab-separated text, the format a file name selects, sound writing, printing,
 // the clipboard's graph, and the dialog seams, on a small window of their own.
-#include "forms/arearender.h"
 #include "forms/checkeddevice.h"
 #include "forms/clipboard.h"
 #include "forms/export/csvdataformat.h"
 #include "forms/export/dataformat.h"
 #include "forms/entryfield.h"
+#include "forms/figure.h"
 #include "forms/filesave.h"
+#include "forms/geometry.h"
 #include "forms/form.h"
 #include "forms/export/graphformat.h"
 #include "forms/export/graphprint.h"
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -113,10 +115,19 @@ struct Fixture {
         }
     }
 
-    forms::GraphPicture Picture() const
+    forms::GraphPicture Picture(QStringList caption = {QStringLiteral("PROGRAM: demes 2, f 0.01"),
+                                                       QStringLiteral("1: demes 2, f 0.1")}) const
     {
-        return forms::GraphPicture{form.get(), form->rect().adjusted(4, 4, -4, -4), QStringLiteral("Graph title"),
-                                   QStringLiteral("What the graph shows")};
+        forms::Figure figure{plot,
+                             QStringLiteral("In deme 1"),
+                             QStringLiteral("Generation"),
+                             QStringLiteral("Frequency of C"),
+                             80,
+                             {{"now", kRed, 0}, {"1 (f 0.1)", kGreen, 1}},
+                             caption};
+        const QString description = caption.join('\n');
+        return forms::GraphPicture{std::move(figure), QStringLiteral("Graph title"), description,
+                                   2 * form->devicePixelRatioF()};
     }
 };
 
@@ -188,7 +199,7 @@ std::function<bool(QIODevice&)> OutputWriter(const QString& output, const forms:
         return [picture](QIODevice& device) {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            return forms::PrintGraphToPdf(device, printer, picture, QStringLiteral("PROGRAM: demes 2"));
+            return forms::PrintGraphToPdf(device, printer, picture);
         };
     }
     if (output == QStringLiteral("CSV") || output == QStringLiteral("Tab-separated text")) {
@@ -222,6 +233,10 @@ private slots:
     void unwritableFileIsReportedAndLeavesNothing();
     void failedSaveKeepsTheOldFile();
     void printingGivesOnePageWithItsCaption();
+    void printDialogIsOfferedTheFileName();
+    void captionWrapsAndIsNeverCut();
+    void timeTicksAreRoundSteps_data();
+    void timeTicksAreRoundSteps();
     void copyGraphOffersPngSvgAndAnImage();
     void dialogsStartInTheLastFolderAndCancelWritesNothing();
     void savingAndPrintingLeaveTheEditedFieldAsItIs();
@@ -268,12 +283,15 @@ void ExportTest::svgDrawsEachCurveAsOnePolyline()
     const SvgShapes shapes = ReadSvg(svg);
     QCOMPARE(shapes.polylines.value(QStringLiteral("#ff0000")), red);
     QCOMPARE(shapes.polylines.value(QStringLiteral("#008000")), green);
-    // Labels, fields and plot texts as text; no bitmap of the screen's image.
-    QVERIFY2(shapes.texts.contains(QStringLiteral("Frequency of C")), qPrintable(shapes.texts.join('|')));
-    QVERIFY(shapes.texts.contains(QStringLiteral("1%")));
+    // Titles, ticks, legend, caption and plot texts as text; no bitmap of
+    // the screen's image.
+    for (const char* text : {"In deme 1", "Generation", "Frequency of C", "0.25", "0.75", "40", "80", "now",
+                             "1 (f 0.1)", "PROGRAM: demes 2, f 0.01", "1: demes 2, f 0.1", "1%"})
+        QVERIFY2(shapes.texts.contains(QString::fromUtf8(text)), qPrintable(text + (": " + shapes.texts.join('|'))));
     QCOMPARE(shapes.images, 0);
     QVERIFY(svg.contains("<title>Graph title</title>"));
-    const QSize size = f.Picture().area.size();
+    QVERIFY(svg.contains("<desc>PROGRAM: demes 2, f 0.01\n1: demes 2, f 0.1</desc>"));
+    const QSize size = forms::FigureSize(f.Picture().figure).toSize();
     QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height()).toUtf8()));
 }
 
@@ -289,9 +307,14 @@ void ExportTest::imagesKeepTheScreensPixels()
     if (ratio != std::floor(ratio))
         QSKIP("a fractional ratio has no whole device pixels to compare");
     const QImage shown = f.plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage copy = forms::RenderArea(f.form.get(), f.plot->geometry(), ratio);
-    QCOMPARE(copy.size(), shown.size());
-    QCOMPARE(copy, shown);
+    const forms::Figure figure = f.Picture().figure;
+    const QImage copy = forms::RenderFigure(figure, ratio);
+    const QRectF place = forms::PlotPlace(figure);
+    QCOMPARE(place.size(), QSizeF(f.plot->size()));
+    QVERIFY(place.topLeft() == place.topLeft().toPoint());
+    const QImage inCopy = copy.copy(QRect(place.topLeft().toPoint() * ratio, shown.size()));
+    QCOMPARE(inCopy.size(), shown.size());
+    QCOMPARE(inCopy, shown);
 }
 
 void ExportTest::pdfIsOnePageOfTheGraphsSize()
@@ -308,8 +331,8 @@ void ExportTest::pdfIsOnePageOfTheGraphsSize()
     if (!pages)
         QSKIP("pdfinfo (poppler-utils) is not installed: the pages cannot be counted");
     QCOMPARE(pages->count, 1);
-    // A pixel of the window is 1/96 inch: three quarters of a point.
-    const QSizeF expected = QSizeF(f.Picture().area.size()) * 0.75;
+    // A unit of the figure is 1/96 inch: three quarters of a point.
+    const QSizeF expected = forms::FigureSize(f.Picture().figure) * 0.75;
     QVERIFY2(std::abs(pages->points.width() - expected.width()) <= 1
                  && std::abs(pages->points.height() - expected.height()) <= 1,
              qPrintable(QStringLiteral("%1 x %2").arg(pages->points.width()).arg(pages->points.height())));
@@ -325,10 +348,10 @@ void ExportTest::pngIsTheCopy()
     f.DrawContinued(80, kRed);
     const forms::GraphPicture picture = f.Picture();
     const QImage png = QImage::fromData(Written(GraphFormat(QStringLiteral("PNG")), picture), "PNG");
-    const qreal ratio = forms::CopyPixelRatio(f.form.get());
-    QCOMPARE(ratio, 2 * f.form->devicePixelRatioF());
-    QCOMPARE(png.size(), QSize(qCeil(picture.area.width() * ratio), qCeil(picture.area.height() * ratio)));
-    QImage copy = forms::RenderArea(picture.window, picture.area, ratio).convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = picture.pixelRatio;
+    const QSizeF size = forms::FigureSize(picture.figure);
+    QCOMPARE(png.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    QImage copy = forms::RenderFigure(picture.figure, ratio).convertToFormat(QImage::Format_RGB32);
     copy.setDevicePixelRatio(1); // a PNG file keeps the pixels, not the ratio
     QCOMPARE(png.convertToFormat(QImage::Format_RGB32), copy);
 }
@@ -485,7 +508,7 @@ void ExportTest::printingGivesOnePageWithItsCaption()
         printer.setOutputFileName(path);
         return true;
     });
-    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("PROGRAM: demes 2, f 0.01")));
+    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("graph")));
     QVERIFY(ReadAll(path).startsWith("%PDF"));
     QVERIFY(f.messages.empty());
     const auto pages = PdfInfo(path);
@@ -507,8 +530,92 @@ void ExportTest::printingGivesOnePageWithItsCaption()
         printer.setOutputFileName(path);
         return false;
     });
-    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("graph")));
     QVERIFY(!QFile::exists(path));
+}
+
+// The dialog names its file after the document, as the save dialog names
+// the graph; only without a printer is printing to that file the default.
+void ExportTest::printDialogIsOfferedTheFileName()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(20, kRed);
+    QString docName;
+    QString outputFile;
+    f.form->SetPrintSeam([&](QPrinter& printer) {
+        docName = printer.docName();
+        outputFile = printer.outputFileName();
+        return false;
+    });
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("quorda-deme-1")));
+    QCOMPARE(docName, QStringLiteral("quorda-deme-1.pdf"));
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(outputFile, f.form->SaveStartPath(QStringLiteral("quorda-deme-1.pdf")));
+    else
+        QVERIFY2(outputFile.isEmpty(), qPrintable(outputFile));
+}
+
+// However long, the caption wraps within the figure's width, word after
+// word, and an unbreakable word is broken, not cut.
+void ExportTest::captionWrapsAndIsNeverCut()
+{
+    Fixture f;
+    QVERIFY(f.Show());
+    f.DrawContinued(80, kRed);
+    QStringList caption;
+    caption << QStringLiteral("PROGRAM: ") + QStringList(40, QStringLiteral("word")).join(' ')
+            << QStringLiteral("1: ") + QString(150, QLatin1Char('x')) << QStringLiteral("2: short");
+    const forms::GraphPicture picture = f.Picture(caption);
+    const QSizeF one = forms::FigureSize(f.Picture({QStringLiteral("PROGRAM: short")}).figure);
+    const QSizeF size = forms::FigureSize(picture.figure);
+    QCOMPARE(size.width(), one.width());
+    QVERIFY(size.height() > one.height());
+    const QStringList texts = ReadSvg(Written(GraphFormat(QStringLiteral("SVG")), picture)).texts;
+    const qsizetype first = texts.indexOf(QStringLiteral("PROGRAM: word word word"), 0) >= 0
+        ? texts.indexOf(QStringLiteral("PROGRAM: word word word"))
+        : std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("PROGRAM: "); }) - texts.begin();
+    QVERIFY2(first < texts.size(), qPrintable(texts.join('|')));
+    const QStringList lines = texts.mid(first);
+    QVERIFY2(lines.size() >= 5, qPrintable(lines.join('|')));
+    // Read back in order, the lines hold every character of the caption.
+    QString joined;
+    for (const QString& line : lines)
+        joined += line;
+    QString whole = caption.join(QString());
+    whole.remove(QLatin1Char(' '));
+    joined.remove(QLatin1Char(' '));
+    QCOMPARE(joined, whole);
+    const QFontMetricsF metrics([] {
+        QFont font = forms::DefaultFont();
+        font.setPixelSize(11);
+        return font;
+    }());
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= size.width(), qPrintable(line));
+}
+
+void ExportTest::timeTicksAreRoundSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::newRow("5") << 5 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("7") << 7 << QList<int>{0, 2, 4, 6};
+    QTest::newRow("70") << 70 << QList<int>{0, 20, 40, 60};
+    QTest::newRow("100") << 100 << QList<int>{0, 20, 40, 60, 80, 100};
+    QTest::newRow("500") << 500 << QList<int>{0, 100, 200, 300, 400, 500};
+    QTest::newRow("1000") << 1000 << QList<int>{0, 200, 400, 600, 800, 1000};
+    QTest::newRow("4999") << 4999 << QList<int>{0, 1000, 2000, 3000, 4000};
+    QTest::newRow("5000") << 5000 << QList<int>{0, 1000, 2000, 3000, 4000, 5000};
+    QTest::newRow("none") << 0 << QList<int>{};
+}
+
+void ExportTest::timeTicksAreRoundSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(QList<int>, ticks);
+    const std::vector<int> got = forms::TimeTicks(static_cast<std::int16_t>(steps));
+    QCOMPARE(QList<int>(got.begin(), got.end()), ticks);
 }
 
 void ExportTest::copyGraphOffersPngSvgAndAnImage()
@@ -524,7 +631,8 @@ void ExportTest::copyGraphOffersPngSvgAndAnImage()
     QVERIFY(data->hasFormat(QStringLiteral("image/png")));
     QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));
     const qreal ratio = 2 * f.form->devicePixelRatioF();
-    const QSize size(qCeil(picture.area.width() * ratio), qCeil(picture.area.height() * ratio));
+    const QSizeF figure = forms::FigureSize(picture.figure);
+    const QSize size(qCeil(figure.width() * ratio), qCeil(figure.height() * ratio));
     QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), size);
     QCOMPARE(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size(), size);
     const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
@@ -590,7 +698,7 @@ void ExportTest::savingAndPrintingLeaveTheEditedFieldAsItIs()
     });
     QVERIFY(forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph")));
     QVERIFY(forms::SaveDataAs(*f.form, "a\tb\n", QStringLiteral("table")));
-    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QVERIFY(forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("graph")));
     forms::CopyGraph(f.Picture());
     QCoreApplication::processEvents();
     QVERIFY(f.field->hasFocus());
@@ -631,7 +739,7 @@ void ExportTest::defaultDialogsBlockTheWindow()
     const QString start = documents.exists() ? documents.absolutePath() : QDir::home().absolutePath();
     QCOMPARE(seen, QStringLiteral("QFileDialog ") + start + QStringLiteral(" SVG image (*.svg)"));
     QTimer::singleShot(0, f.form.get(), cancelModal);
-    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption")));
+    QVERIFY(!forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("graph")));
     QCOMPARE(seen, QStringLiteral("QPrintDialog"));
     QVERIFY(f.messages.empty());
 }
@@ -709,7 +817,7 @@ void ExportTest::fullDiskKeepsTheOldFile()
     });
     const auto save = [&] {
         if (output == QStringLiteral("print"))
-            return forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("caption"));
+            return forms::PrintGraphAsked(*f.form, f.Picture(), QStringLiteral("graph"));
         if (output == QStringLiteral("CSV") || output == QStringLiteral("Tab-separated text"))
             return forms::SaveDataAs(*f.form, LongData(), QStringLiteral("table"));
         return forms::SaveGraphAs(*f.form, f.Picture(), QStringLiteral("graph"));

@@ -60,7 +60,7 @@ private slots:
         // Kept: the item is off until the next run, and the run can be forgotten.
         QCOMPARE(contextmenu::RightClick(w.form->Plot(1), Qt::Key_Escape),
                  (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
-                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
+                     "Show &every deme", "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"}));
 
         w.Enter(field::DiffusionRate, "0.1");
         w.ClickStart();
@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(plot->Layer().size(), std::size_t(1));
             const forms::LayerCurve& kept = plot->Layer()[0];
             QCOMPARE(kept.points.size(), std::size_t(501));
-            QCOMPARE(kept.label, std::string("1"));
+            QCOMPARE(kept.kept, std::size_t(1));
             QCOMPARE(plot->LayerColour(kept), forms::HalfwayColour(0, forms::palette::kInUse));
             // Its points are the kept run's, at the current run's scale.
             const std::vector<std::string>& lines = k == 0 ? keptDeme1 : keptAll;
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(w.form->Plot(0)->Layer().size(), std::size_t(1));
         QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D),
                  (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
-                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
+                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"}));
         const QStringList data = readout::ClipboardLines();
         QCOMPARE(data[0], QStringLiteral("# QUORDA: kept runs"));
         QVERIFY(data[1].startsWith("# 1: demes 2, start 0.75, 0, f 0.01"));
@@ -171,7 +171,7 @@ private slots:
     }
 
     // Up to four: a fifth forgets the oldest and the others are numbered
-    // again from 1; their labels never overlap.
+    // again from 1, each with its new number's line style.
     void aFifthKeptRunForgetsTheOldest()
     {
         driver::Quorda w;
@@ -185,16 +185,15 @@ private slots:
         const std::vector<forms::LayerCurve>& layer = w.form->Plot(0)->Layer();
         QCOMPARE(layer.size(), std::size_t(4));
         for (std::size_t i = 0; i < layer.size(); ++i) {
-            QCOMPARE(layer[i].label, std::to_string(i + 1));
+            QCOMPARE(layer[i].kept, i + 1);
             QCOMPARE(layer[i].points.size(), 200 + 100 * i + 1);
         }
-        const std::vector<QRectF>& labels = w.form->Plot(0)->LayerLabels();
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            QVERIFY(!labels[i].isEmpty());
-            for (std::size_t j = i + 1; j < labels.size(); ++j)
-                QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QStringLiteral("labels %1 and %2").arg(i).arg(j)));
-        }
-        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D).size(), 8);
+        QStringList legend;
+        for (const forms::LegendEntry& entry : w.form->Plot(0)->Legend())
+            legend << QString::fromStdString(entry.name) + ' ' + QString::number(entry.kept);
+        QCOMPARE(legend, (QStringList{"now 0", "1 (generations 200) 1", "2 (generations 300) 2",
+                                      "3 (generations 400) 3", "4 4"}));
+        QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_D).size(), 9);
         const QStringList data = readout::ClipboardLines();
         QVERIFY(data[1].startsWith("# 1: ") && data[1].endsWith("generations 200"));
         QVERIFY(data[4].startsWith("# 4: ") && data[4].endsWith("generations 500"));
@@ -228,7 +227,7 @@ private slots:
                 QCOMPARE(image.pixel(x, y), qRgb(224, 255, 224));
         QCOMPARE(contextmenu::RightClick(w.form->Plot(0), Qt::Key_Escape),
                  (QStringList{"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)", "&Forget kept runs (off)",
-                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help"}));
+                     "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Zoom", "&Help"}));
     }
 };
 

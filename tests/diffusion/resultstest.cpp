@@ -4,6 +4,8 @@
 // being edited.
 #include "support/windowdriver.h"
 
+#include "forms/figure.h"
+
 #include "diffusion/generationreport.h"
 
 #include "support/assistivetechnology.h"
@@ -19,7 +21,7 @@ using namespace diffusion;
 namespace {
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
-    "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
+    "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"};
 
 // A table line's values as a row of copied data.
 QString RowOf(const std::string& tableLine)
@@ -42,7 +44,10 @@ private slots:
         w.ClickStart();
         for (std::int16_t k = 0; k < 2; ++k) {
             QGuiApplication::clipboard()->clear();
-            QCOMPARE(contextmenu::RightClick(w.form->Plot(k), Qt::Key_D), kPlotMenu);
+            QStringList menu = kPlotMenu;
+            if (k == 1)
+                menu.insert(4, QStringLiteral("Show &every deme")); // a run of two demes
+            QCOMPARE(contextmenu::RightClick(w.form->Plot(k), Qt::Key_D), menu);
             const QStringList lines = readout::ClipboardLines();
             QCOMPARE(lines.size(), 502);
             QCOMPARE(lines[0], QStringLiteral("# QUORDA: demes 2, start 0.75, 0, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 500"));
@@ -80,25 +85,31 @@ private slots:
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const qreal ratio = 2 * w.form->devicePixelRatioF();
         qInfo("screen ratio %g, copy ratio %g", w.form->devicePixelRatioF(), ratio);
-        const QRect area = w.form->Presenter().FramedArea(0);
-        QVERIFY(area.contains(w.form->Plot(0)->geometry()));
-        QVERIFY(area.contains(w.form->Lab(20)->geometry()) && area.contains(w.form->Lab(23)->geometry()));
-        QCOMPARE(image.size(), area.size() * ratio);
+        // The figure: the plot as the window shows it, with its titles,
+        // ticks, legend and caption around it on white.
+        const forms::Figure figure = w.form->Presenter().Picture(0).figure;
+        const QSizeF size = forms::FigureSize(figure);
+        QCOMPARE(image.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
         QCOMPARE(QImage::fromData(data->data("image/png")).size(), image.size());
+        QCOMPARE(figure.title, QStringLiteral("In deme 1"));
+        QCOMPARE(figure.timeTitle, QStringLiteral("Generation"));
+        QCOMPARE(figure.valueTitle, QStringLiteral("Frequency of C"));
+        QCOMPARE(figure.steps, std::int16_t(500));
+        QCOMPARE(figure.caption,
+                 QStringList{"QUORDA: demes 2, start 0.75, 0, f 0.01, S' 0.01, ML[C] 0.9, S 0.3, generations 500"});
 
         // The curve is drawn at the copy's resolution: black pixels along it,
         // and the plot's pale green around.
-        const QRect plot(QPointF((w.form->Plot(0)->pos() - area.topLeft()) * ratio).toPoint(),
-                         w.form->Plot(0)->size() * ratio);
+        const QRectF place = forms::PlotPlace(figure);
+        QCOMPARE(place.size(), QSizeF(w.form->Plot(0)->size()));
+        const QRect plot(QPointF(place.topLeft() * ratio).toPoint(), w.form->Plot(0)->size() * ratio);
         int black = 0;
         for (int y = plot.top() + 4; y < plot.bottom() - 4; ++y)
             for (int x = plot.left() + 4; x < plot.right() - 4; ++x)
                 black += image.pixel(x, y) == qRgb(0, 0, 0);
         QVERIFY2(black > plot.width() / 2, qPrintable(QString::number(black)));
         QCOMPARE(image.pixel(plot.left() + 10, plot.bottom() - 10), qRgb(224, 255, 224));
-        // The axis title is there, in its cyan.
-        const QPoint title(QPointF((w.form->Lab(20)->geometry().center() - area.topLeft()) * ratio).toPoint());
-        QCOMPARE(image.pixel(title.x(), title.y() - 40), qRgb(192, 255, 255));
+        QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
     }
 
     void readoutUnderThePointer()

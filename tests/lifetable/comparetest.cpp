@@ -67,7 +67,7 @@ private slots:
         std::vector<int> colours;
         for (const forms::LayerCurve& curve : layer) {
             QCOMPARE(int(curve.points.size()), length + 1);
-            QCOMPARE(curve.label, std::string("1"));
+            QCOMPARE(curve.kept, std::size_t(1));
             colours.push_back(int(curve.colour));
             // Each curve's own colour, paled halfway to the background.
             QCOMPARE(plot->LayerColour(curve), forms::HalfwayColour(curve.colour, forms::palette::kInUse));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(plot->Layer()[0].points.size(), std::size_t(71));
         QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D),
                  (QStringList{"Copy &graph", "Copy &data", "&Keep this run (off)", "&Forget kept runs",
-                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"}));
+                     "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"}));
         const QStringList data = readout::ClipboardLines();
         QCOMPARE(data[0], QStringLiteral("# BRISEL: kept runs"));
         QVERIFY(data[1].startsWith("# 1: wild mortality 0.03") && data[1].endsWith("length 360, unit hours"));
@@ -137,9 +137,9 @@ private slots:
         }
         forms::PictureBox* plot = w.form->PictBox();
         QCOMPARE(plot->Layer().size(), std::size_t(4 * 4));
-        QCOMPARE(plot->Layer().front().label, std::string("1"));
-        QCOMPARE(plot->Layer().back().label, std::string("4"));
-        QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D).size(), 8);
+        QCOMPARE(plot->Layer().front().kept, std::size_t(1));
+        QCOMPARE(plot->Layer().back().kept, std::size_t(4));
+        QCOMPARE(contextmenu::RightClick(plot, Qt::Key_D).size(), 9);
         const QStringList data = readout::ClipboardLines();
         QVERIFY(data[2].startsWith("# 1: ") && data[2].contains("t genes 2,"));
         QVERIFY(data[5].startsWith("# 4: ") && data[5].contains("t genes 5,"));

@@ -4,6 +4,8 @@
 // being edited.
 #include "support/windowdriver.h"
 
+#include "forms/figure.h"
+
 #include "lifetable/lifetablereport.h"
 
 #include "support/contextmenu.h"
@@ -16,7 +18,7 @@
 namespace {
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
-    "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
+    "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"};
 
 // Whether the image holds a pixel close to the colour (curves are
 // antialiased, so their middles are the colour itself or nearly).
@@ -99,10 +101,21 @@ private slots:
         QVERIFY(data->hasImage() && data->hasFormat("image/png"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const qreal ratio = 2 * w.form->devicePixelRatioF();
-        const QRect area = w.form->Presenter().FramedArea(0);
-        QVERIFY(area.contains(w.form->PictBox()->geometry()));
-        QVERIFY(area.contains(w.form->Lab(31)->geometry()) && area.contains(w.form->Lab(35)->geometry()));
-        QCOMPARE(image.size(), area.size() * ratio);
+        const forms::Figure figure = w.form->Presenter().Picture(0).figure;
+        const QSizeF size = forms::FigureSize(figure);
+        QCOMPARE(image.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+        QCOMPARE(figure.title, QStringLiteral("Survivor curves"));
+        QCOMPARE(figure.timeTitle, QStringLiteral("Time"));
+        QCOMPARE(figure.valueTitle, QStringLiteral("Survivors"));
+        QCOMPARE(figure.steps, std::int16_t(70));
+        // Each curve by the name its data column has; the 1% line in the caption.
+        QStringList names;
+        for (const forms::LegendEntry& entry : figure.legend)
+            names << QString::fromStdString(entry.name);
+        QCOMPARE(names, (QStringList{"Wild", "Wild with t genes", "Captive with t genes",
+                                     "Mortality rate due to t genes"}));
+        QCOMPARE(figure.caption.size(), 2);
+        QVERIFY2(figure.caption[1].contains("43.7087"), qPrintable(figure.caption[1]));
         for (int curve = 0; curve < lifetable::kCurveCount; ++curve) {
             const QColor colour = forms::ToQColor(lifetable::CurveColour(curve));
             QVERIFY2(HasPixelLike(image, colour.rgb()), qPrintable(colour.name()));

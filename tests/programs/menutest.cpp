@@ -15,10 +15,20 @@ using driver::kQuorda;
 using driver::Row;
 
 const QStringList kPlotMenu = {"Copy &graph", "Copy &data", "&Keep this run", "&Forget kept runs (off)",
-    "&Save graph as…", "Save data &as…", "&Print graph…", "&Help"};
+    "&Save graph as…", "Save data &as…", "&Print graph…", "&Zoom", "&Help"};
 const QStringList kPlotMenuOff = {"Copy &graph (off)", "Copy &data (off)", "&Keep this run (off)",
-    "&Forget kept runs (off)", "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Help",
+    "&Forget kept runs (off)", "&Save graph as… (off)", "Save data &as… (off)", "&Print graph… (off)", "&Zoom", "&Help",
     "still open"};
+
+// A plot's menu: the plot of all demes has its own item after the kept
+// runs', off with the outputs.
+QStringList PlotMenu(const QString& program, int output, bool off)
+{
+    QStringList menu = off ? kPlotMenuOff : kPlotMenu;
+    if (program == kQuorda && output == 1)
+        menu.insert(4, off ? QStringLiteral("Show &every deme (off)") : QStringLiteral("Show &every deme"));
+    return menu;
+}
 
 } // namespace
 
@@ -50,7 +60,7 @@ private slots:
             w.Enter(std::int16_t(field), text);
             QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
             for (qsizetype k = 0; k < keys.size(); ++k)
-                QCOMPARE(contextmenu::RightClick(w.Plot(std::int16_t(k)), Qt::Key(keys[k])), kPlotMenuOff);
+                QCOMPARE(contextmenu::RightClick(w.Plot(std::int16_t(k)), Qt::Key(keys[k])), PlotMenu(program, int(k), true));
             QVERIFY(contextmenu::RightClick(w.Table(0), Qt::Key_D).contains("Copy &data (off)"));
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
             QCOMPARE(w.Plot(0)->accessibleDescription(), QStringLiteral("Empty"));
@@ -90,7 +100,7 @@ private slots:
             forms::EntryField* typing = w.Field(i);
             QCOMPARE(contextmenu::RightClick(w.Plot(0), Qt::Key_Escape), kPlotMenu);
             QVERIFY(!contextmenu::RightClick(w.Table(0), Qt::Key_Escape).contains("no menu"));
-            QCOMPARE(contextmenu::RightClick(w.Plot(std::int16_t(copied)), Qt::Key_D), kPlotMenu);
+            QCOMPARE(contextmenu::RightClick(w.Plot(std::int16_t(copied)), Qt::Key_D), PlotMenu(program, copied, false));
             QCOMPARE(readout::ClipboardLines().size(), copiedLines);
             // The window's focus stays in the field (the offscreen platform
             // does not make the window active again once a menu has closed).

@@ -6,6 +6,8 @@
 // and no field or output disturbed. Each row names its program.
 #include "support/windowdriver.h"
 
+#include "forms/figure.h"
+
 #include "lifetable/lifetablereport.h"
 
 #include "forms/palette.h"
@@ -173,27 +175,28 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // the curves' colours
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<bool>("mark");         // the tick in the first curve's colour
-        QTest::addColumn<QList<int>>("labels"); // whose captions come as text
-        QTest::addColumn<int>("length");        // the field whose text comes as text
+        QTest::addColumn<QStringList>("texts"); // of the figure: titles, a tick, the legend
         QTest::addColumn<int>("compared");      // the field changed for a second run
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("cleared"); // a field that, left, clears the outputs
         QTest::addColumn<QString>("clearing");
         using namespace diffusion::label;
         const QStringList black{Hex(0)};
+        const QStringList quorda{"Generation", "Frequency of C", "0.75", "500"};
         Row(kQuorda, "deme 1") << "1" << 0 << 501 << black << QStringList{} << false
-                               << QList<int>{Deme1PlotTitle, Deme1GenerationEnd} << int(GenerationCount)
-                               << int(DiffusionRate) << "0.1" << int(SValue) << "0.2";
+                               << QStringList{"In deme 1", "deme 1"} + quorda << int(DiffusionRate) << "0.1"
+                               << int(SValue) << "0.2";
         Row(kQuorda, "all demes") << "1" << 1 << 501 << black << QStringList{} << false
-                                  << QList<int>{AllDemesPlotTitle, AllDemesGenerationEnd} << int(GenerationCount)
-                                  << int(DiffusionRate) << "0.1" << int(SValue) << "0.2";
-        const QList<int> timeEnd{lifetable::label::TimeEnd};
+                                  << QStringList{"In all demes", "mean"} + quorda << int(DiffusionRate) << "0.1"
+                                  << int(SValue) << "0.2";
+        const QStringList brisel{"Survivor curves", "Time", "Survivors", "0.25", "Wild", "Wild with t genes",
+                                 "Mortality rate due to t genes"};
         Row(kBrisel, "set 1, four curves") << "1" << 0 << 71 << CurveColours({0, 1, 2, 3}) << QStringList{} << true
-                                           << timeEnd << int(kLength) << int(kTGenes) << "10" << int(kWildMortality)
-                                           << "0.2";
+                                           << brisel + QStringList{"60", "Captive with t genes"} << int(kTGenes) << "10"
+                                           << int(kWildMortality) << "0.2";
         Row(kBrisel, "set 6, three curves") << "6" << 0 << 9 << CurveColours({0, 1, 3}) << CurveColours({2}) << true
-                                            << timeEnd << int(kLength) << int(kTGenes) << "10" << int(kWildMortality)
-                                            << "0.2";
+                                            << brisel + QStringList{"8"} << int(kTGenes) << "10"
+                                            << int(kWildMortality) << "0.2";
     }
     void svgHoldsEveryCurveShownAndTheKeptOnes()
     {
@@ -204,8 +207,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
         QFETCH(bool, mark);
-        QFETCH(QList<int>, labels);
-        QFETCH(int, length);
+        QFETCH(QStringList, texts);
         QFETCH(int, compared);
         QFETCH(QString, value);
         QFETCH(int, cleared);
@@ -244,10 +246,7 @@ private slots:
             for (const QString& colour : absent)
                 QCOMPARE(alone.polylines.value(colour), QList<int>{});
             QVERIFY(alone.dashed.isEmpty());
-            // The labels framing the plot come as text, the length too.
-            QStringList texts{QString::fromStdString(w.Text(std::int16_t(length)))};
-            for (const int label : labels)
-                texts << QString::fromStdString(w.form->Lab(std::int16_t(label))->Caption());
+            // The figure's titles, ticks and legend come as text.
             for (const QString& text : texts)
                 QVERIFY2(alone.texts.contains(text), qPrintable(text + QStringLiteral(" in ") + alone.texts.join('|')));
 
@@ -280,7 +279,7 @@ private slots:
 
     // PDF and PNG are chosen by the name or by the filter; the PNG is the
     // image that Copy graph copies.
-    void pdfAndPngOfTheFramedArea_data()
+    void pdfAndPngOfTheFigure_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("pdfAnswer");
@@ -293,7 +292,7 @@ private slots:
         Row(kBrisel, "PDF by the filter, PNG by its name under the PDF filter")
             << "graph" << kPdf << "graph.PNG" << kPdf << "graph.PNG";
     }
-    void pdfAndPngOfTheFramedArea()
+    void pdfAndPngOfTheFigure()
     {
         QFETCH(QString, program);
         QFETCH(QString, pdfAnswer);
@@ -325,7 +324,9 @@ private slots:
             w.Choose(plot, Qt::Key_G);
             const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
             QCOMPARE(image.size(), copied.size());
-            QCOMPARE(image.size(), w.form->Presenter().FramedArea(0).size() * 2 * w.form->devicePixelRatioF());
+            const QSizeF figure = forms::FigureSize(w.form->Presenter().Picture(0).figure);
+            const qreal ratio = 2 * w.form->devicePixelRatioF();
+            QCOMPARE(image.size(), QSize(qCeil(figure.width() * ratio), qCeil(figure.height() * ratio)));
             QCOMPARE(FilesIn(folder.path()).size(), 2);
             QVERIFY(w.messages.empty());
 
@@ -541,7 +542,7 @@ private slots:
     }
 
     // Printed to a PDF file: one page, with the run's parameters under the
-    // graph as the first line of the copied data gives them.
+    // figure as the first line of the copied data gives them.
     void printingGivesOnePageWithTheRunsParameters_data()
     {
         QTest::addColumn<QString>("program");
@@ -583,7 +584,9 @@ private slots:
                 ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), print.path, QStringLiteral("-")});
             if (!text)
                 QSKIP("pdftotext (poppler-utils) is not installed: the printed text cannot be read");
-            QVERIFY2(text->contains(caption) && !text->contains("# " + caption), qPrintable(*text));
+            // Wrapped at the figure's width, the caption reads on as one text.
+            const QString words = text->simplified();
+            QVERIFY2(words.contains(caption) && !words.contains("# " + caption), qPrintable(*text));
             QVERIFY(text->contains(QString::fromStdString(w.form->Lab(std::int16_t(label))->Caption())));
         });
     }

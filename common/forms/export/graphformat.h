@@ -3,22 +3,22 @@
 #pragma once
 
 #include "forms/export/fileformat.h"
+#include "forms/figure.h"
 
-#include <QRect>
 #include <QString>
 
 class QIODevice;
-class QWidget;
 
 namespace forms {
 
-// What a saved, printed or copied graph shows: the area of a window (in its
-// coordinates) with the controls and plots in it, and the document's title.
+// What a saved, printed or copied graph shows: the figure, the document's
+// title, its description (the figure's caption, as one text) and the pixel
+// ratio that images of it are drawn at.
 struct GraphPicture {
-    QWidget* window = nullptr;
-    QRect area;
+    Figure figure;
     QString title;
     QString description;
+    qreal pixelRatio = 2;
 };
 
 class GraphFormat : public FileFormat {

@@ -1,8 +1,6 @@
-// PdfGraphFormat: a logical pixel of the window is 1/96 inch on the page, as
-// on a screen of 96 dots per inch, and the page has no margins.
+// PdfGraphFormat: a unit of the figure is 1/96 inch on the page, as on a
+// screen of 96 dots per inch, and the page has no margins.
 #include "forms/export/pdfgraphformat.h"
-
-#include "forms/arearender.h"
 
 #include <QApplication>
 #include <QIODevice>
@@ -28,7 +26,8 @@ bool PdfGraphFormat::Write(QIODevice& device, const GraphPicture& picture) const
     writer.setResolution(kDotsPerInch);
     writer.setTitle(picture.title);
     writer.setCreator(QApplication::applicationName());
-    const QSizeF points = QSizeF(picture.area.size()) * (72.0 / kDotsPerInch);
+    const QSizeF size = FigureSize(picture.figure);
+    const QSizeF points = size * (72.0 / kDotsPerInch);
     const QPageSize page(points, QPageSize::Point, picture.title, QPageSize::ExactMatch);
     if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
         return false;
@@ -37,8 +36,8 @@ bool PdfGraphFormat::Write(QIODevice& device, const GraphPicture& picture) const
         return false;
     // The page has whole points: scale the graph onto it exactly.
     const QRect paint = writer.pageLayout().paintRectPixels(kDotsPerInch);
-    painter.scale(paint.width() / qreal(picture.area.width()), paint.height() / qreal(picture.area.height()));
-    PaintArea(painter, picture.window, picture.area);
+    painter.scale(paint.width() / size.width(), paint.height() / size.height());
+    PaintFigure(painter, picture.figure);
     return painter.end();
 }
 

@@ -1,7 +1,5 @@
-// PngGraphFormat: drawn afresh at the copy's pixel ratio.
+// PngGraphFormat: the figure drawn at the picture's pixel ratio.
 #include "forms/export/pnggraphformat.h"
-
-#include "forms/arearender.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -23,7 +21,7 @@ bool PngGraphFormat::Write(QIODevice& device, const GraphPicture& picture) const
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly)
-        || !RenderArea(picture.window, picture.area, CopyPixelRatio(picture.window)).save(&buffer, "PNG"))
+        || !RenderFigure(picture.figure, picture.pixelRatio).save(&buffer, "PNG"))
         return false;
     return device.write(png) == png.size();
 }

@@ -1,8 +1,7 @@
-// SvgGraphFormat: the framed area's logical size is the document's size and
-// view box, at the 96 dots per inch that the window's pixel fonts assume.
+// SvgGraphFormat: the figure's size is the document's size and view box, at
+// the 96 dots per inch that its pixel fonts assume; its caption is the
+// document's description.
 #include "forms/export/svggraphformat.h"
-
-#include "forms/arearender.h"
 
 #include <QIODevice>
 #include <QPainter>
@@ -19,15 +18,16 @@ bool SvgGraphFormat::Write(QIODevice& device, const GraphPicture& picture) const
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setSize(picture.area.size());
-    generator.setViewBox(QRect(QPoint(), picture.area.size()));
+    const QSize size = FigureSize(picture.figure).toSize();
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
     generator.setResolution(96);
     generator.setTitle(picture.title);
     generator.setDescription(picture.description);
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    PaintArea(painter, picture.window, picture.area);
+    PaintFigure(painter, picture.figure);
     return painter.end();
 }
 

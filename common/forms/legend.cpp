@@ -1,0 +1,104 @@
+// Legends: dash patterns, sizes, painting and placement.
+#include "legend.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+
+namespace forms {
+
+namespace {
+
+constexpr qreal kSample = 22;  // the length of an entry's sample line
+constexpr qreal kGap = 5;      // between the sample and the name
+constexpr qreal kPadding = 4;  // inside the frame
+constexpr qreal kMargin = 3;   // between a placed legend and the plot's edge
+
+} // namespace
+
+QPen CurvePen(const QColor& colour, std::size_t kept, qreal width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    // Dashes, dots, dash-dot and long dash-dot-dot: they differ in rhythm,
+    // not in colour, so a greyscale copy tells them apart too.
+    static const std::array<QVector<qreal>, 4> patterns = {{
+        {5, 3},
+        {1.5, 2.5},
+        {8, 3, 1.5, 3},
+        {12, 3, 1.5, 3, 1.5, 3},
+    }};
+    if (kept >= 1)
+        pen.setDashPattern(patterns[(kept - 1) % patterns.size()]);
+    return pen;
+}
+
+QSizeF LegendSize(const std::vector<LegendEntry>& entries, const QFont& font)
+{
+    if (entries.empty())
+        return {};
+    const QFontMetricsF metrics(font);
+    qreal names = 0;
+    for (const LegendEntry& entry : entries)
+        names = std::max(names, metrics.horizontalAdvance(QString::fromStdString(entry.name)));
+    return {2 * kPadding + kSample + kGap + names,
+            2 * kPadding + metrics.height() * static_cast<qreal>(entries.size())};
+}
+
+void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<LegendEntry>& entries, const QFont& font,
+                 const QColor& background)
+{
+    if (entries.empty())
+        return;
+    const QSizeF size = LegendSize(entries, font);
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.setPen(QPen(QColor(128, 128, 128), 1.0));
+    painter.setBrush(background);
+    painter.drawRect(QRectF(topLeft + QPointF(0.5, 0.5), size - QSizeF(1, 1)));
+    qreal top = topLeft.y() + kPadding;
+    for (const LegendEntry& entry : entries) {
+        const qreal middle = top + metrics.height() / 2;
+        const qreal left = topLeft.x() + kPadding;
+        painter.setPen(CurvePen(ToQColor(entry.colour), entry.kept, 1.0));
+        // A path, as the figures' marks are: a document keeps polylines for
+        // the curves alone.
+        QPainterPath sample(QPointF(left, middle));
+        sample.lineTo(left + kSample, middle);
+        painter.drawPath(sample);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left + kSample + kGap, top + metrics.ascent()), QString::fromStdString(entry.name));
+        top += metrics.height();
+    }
+    painter.restore();
+}
+
+QRectF LegendPlace(const QSizeF& size, const QRectF& area, const std::vector<QPointF>& points)
+{
+    const qreal right = std::max(area.left() + kMargin, area.right() - kMargin - size.width());
+    const qreal bottom = std::max(area.top() + kMargin, area.bottom() - kMargin - size.height());
+    const std::array<QPointF, 4> corners = {{{right, area.top() + kMargin},
+                                             {area.left() + kMargin, area.top() + kMargin},
+                                             {right, bottom},
+                                             {area.left() + kMargin, bottom}}};
+    QRectF best;
+    std::size_t fewest = points.size() + 1;
+    for (const QPointF& corner : corners) {
+        const QRectF place(corner, size);
+        const auto covered = static_cast<std::size_t>(
+            std::count_if(points.begin(), points.end(), [&](const QPointF& p) { return place.contains(p); }));
+        if (covered < fewest) {
+            fewest = covered;
+            best = place;
+        }
+    }
+    return best;
+}
+
+} // namespace forms

@@ -1,0 +1,47 @@
+// The legend of a plot: one line per curve or run, its line style and its
+// name; the line styles that tell kept runs apart; where on a plot a legend
+// covers the fewest curve points. The window and the figures draw legends
+// with the same routine.
+#pragma once
+
+#include "geometry.h"
+
+#include <QFont>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace forms {
+
+// A kept run's dash pattern, by its number (1 to 4), in units of the pen's
+// width: four patterns that stay distinct in a greyscale print. 0 is the
+// solid line of a curve of the run shown.
+QPen CurvePen(const QColor& colour, std::size_t kept, qreal width);
+
+struct LegendEntry {
+    std::string name;     // "now", "1 (f 0.01)", "deme 3", "Wild"
+    Colour colour = 0;    // as the line is drawn
+    std::size_t kept = 0; // the kept run's number, which gives the dashes; 0: solid
+};
+
+// The size of a legend of entries in font, its frame included.
+QSizeF LegendSize(const std::vector<LegendEntry>& entries, const QFont& font);
+
+// The legend with its top-left corner at topLeft, over a box of the
+// background colour.
+void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<LegendEntry>& entries, const QFont& font,
+                 const QColor& background);
+
+// Of the four corners of area (inset by a small margin), the place of a
+// legend of that size that covers the fewest of points; the first of equal
+// ones in the order top right, top left, bottom right, bottom left.
+QRectF LegendPlace(const QSizeF& size, const QRectF& area, const std::vector<QPointF>& points);
+
+} // namespace forms
