@@ -151,17 +151,6 @@ Asked ReadAsked(const QCommandLineParser& parser, const ProgramCommands& program
     return asked;
 }
 
-// The zoom step a --zoom value names: its digits, with or without "%".
-std::optional<int> ZoomPercent(std::string text)
-{
-    if (!text.empty() && text.back() == '%')
-        text.pop_back();
-    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const int percent = std::stoi(text);
-    return IsZoomStep(percent) ? std::optional<int>(percent) : std::nullopt;
-}
-
 // An option given where it has no place: "--jobs: only with --table or
 // --summary". Empty when every option has its place.
 std::string Misplaced(const Asked& asked)
@@ -185,7 +174,7 @@ std::string Misplaced(const Asked& asked)
             return Dashed(name) + ": only with the window, not with " +
                 Dashed(asked.table ? option::Table : option::Summary);
     }
-    if (asked.zoom && !ZoomPercent(*asked.zoom))
+    if (asked.zoom && !ZoomStepOf(*asked.zoom))
         return Dashed(option::Zoom) + ": one of " + ZoomStepList();
     return {};
 }
@@ -248,7 +237,7 @@ std::variant<ForWindow, int> ReadWithoutDisplay(int argc, char* argv[], const Pr
     for (const std::string& notice : outcome.notices)
         WriteError(notice);
     return ForWindow{WindowTyping(*program.entries, asked.request.values), asked.start,
-                     asked.zoom ? ZoomPercent(*asked.zoom).value_or(100) : 100};
+                     asked.zoom ? ZoomStepOf(*asked.zoom).value_or(100) : 100};
 }
 
 // While the QApplication is made: Qt's platform plugin ends the program

@@ -40,3 +40,13 @@ std::string ZoomStepList()
     }
     return list;
 }
+
+std::optional<int> ZoomStepOf(std::string text)
+{
+    if (!text.empty() && text.back() == '%')
+        text.pop_back();
+    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int percent = std::stoi(text);
+    return IsZoomStep(percent) ? std::optional<int>(percent) : std::nullopt;
+}

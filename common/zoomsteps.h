@@ -3,6 +3,7 @@
 // --zoom read them here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@ int ZoomStepBelow(int percent);
 bool IsZoomStep(int percent);
 // "50, 67, ... or 300".
 std::string ZoomStepList();
+// The step that a text names, as --zoom takes it: its digits, with or
+// without "%"; none for anything else.
+std::optional<int> ZoomStepOf(std::string text);

@@ -5,6 +5,7 @@
 #include "textbox.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -29,10 +30,24 @@ QSize ZoomedSize(const QSize& base, qreal zoom)
 QFont ZoomedFont(const QFont& base, qreal zoom, qreal dotsPerInch)
 {
     QFont font = base;
-    if (base.pixelSize() > 0)
-        font.setPointSizeF(base.pixelSize() * zoom * 72.0 / dotsPerInch);
-    else if (base.pointSizeF() > 0)
-        font.setPointSizeF(base.pointSizeF() * zoom);
+    const qreal pixels = base.pixelSize() > 0 ? base.pixelSize() : base.pointSizeF() * dotsPerInch / 72.0;
+    if (pixels <= 0 || zoom == 1.0)
+        return font;
+    // Fonts come in whole pixel sizes, their letters' advances rounded to
+    // whole pixels: the size taken is the largest at which texts grow no
+    // faster than the zoom, so that none wraps in a box that holds it at
+    // 100%.
+    static const QString sample = QStringLiteral("Value of C frequency for deme i? [from 0 to 1] (Select, End) "
+                                                 "0.0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
+    const QFontMetricsF at100(base);
+    const qreal wide = at100.horizontalAdvance(sample) * zoom;
+    const qreal high = at100.lineSpacing() * zoom;
+    for (int size = static_cast<int>(std::floor(pixels * zoom)); size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(sample) <= wide && metrics.lineSpacing() <= high)
+            break;
+    }
     return font;
 }
 
