@@ -49,6 +49,12 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, const QFont& font)
             2 * kPadding + metrics.height() * static_cast<qreal>(entries.size())};
 }
 
+QRectF LegendSample(const QPointF& topLeft, std::size_t entry, const QFont& font)
+{
+    const qreal line = QFontMetricsF(font).height();
+    return {topLeft.x() + kPadding, topLeft.y() + kPadding + line * static_cast<qreal>(entry), kSample, line};
+}
+
 void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<LegendEntry>& entries, const QFont& font,
                  const QColor& background)
 {
@@ -62,19 +68,18 @@ void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<Le
     painter.setPen(QPen(QColor(128, 128, 128), 1.0));
     painter.setBrush(background);
     painter.drawRect(QRectF(topLeft + QPointF(0.5, 0.5), size - QSizeF(1, 1)));
-    qreal top = topLeft.y() + kPadding;
-    for (const LegendEntry& entry : entries) {
-        const qreal middle = top + metrics.height() / 2;
-        const qreal left = topLeft.x() + kPadding;
-        painter.setPen(CurvePen(ToQColor(entry.colour), entry.kept, 1.0));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QRectF strip = LegendSample(topLeft, i, font);
+        const qreal middle = strip.center().y();
+        painter.setPen(CurvePen(ToQColor(entries[i].colour), entries[i].kept, 1.0));
         // A path, as the figures' marks are: a document keeps polylines for
         // the curves alone.
-        QPainterPath sample(QPointF(left, middle));
-        sample.lineTo(left + kSample, middle);
+        QPainterPath sample(QPointF(strip.left(), middle));
+        sample.lineTo(strip.right(), middle);
         painter.drawPath(sample);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left + kSample + kGap, top + metrics.ascent()), QString::fromStdString(entry.name));
-        top += metrics.height();
+        painter.drawText(QPointF(strip.right() + kGap, strip.top() + metrics.ascent()),
+                         QString::fromStdString(entries[i].name));
     }
     painter.restore();
 }

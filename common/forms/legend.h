@@ -34,6 +34,10 @@ struct LegendEntry {
 // The size of a legend of entries in font, its frame included.
 QSizeF LegendSize(const std::vector<LegendEntry>& entries, const QFont& font);
 
+// Where entry's sample line stands in a legend whose top-left corner is at
+// topLeft: a strip as high as the entry's line.
+QRectF LegendSample(const QPointF& topLeft, std::size_t entry, const QFont& font);
+
 // The legend with its top-left corner at topLeft, over a box of the
 // background colour.
 void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<LegendEntry>& entries, const QFont& font,

@@ -93,6 +93,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("quorda") << "quorda" << QStringList{};
         QTest::newRow("brisel, with a style") << "brisel" << QStringList{"-style", "Fusion"};
+        QTest::newRow("quorda, zoomed beyond the screen") << "quorda" << QStringList{"--zoom", "300", "--example", "2", "--start"};
     }
 
     void windowWithoutOptions()
@@ -188,6 +189,10 @@ private slots:
                                                << "--jobs: only with --table or --summary";
         QTest::newRow("start without the window") << "brisel" << QStringList{"--table", "--example", "1", "--start"}
                                                   << "--start: only with the window";
+        QTest::newRow("zoom without the window") << "quorda" << QStringList{"--summary", "--example", "1", "--zoom", "150"}
+                                                 << "--zoom: only with the window";
+        QTest::newRow("zoom between steps") << "brisel" << QStringList{"--example", "1", "--zoom", "110"}
+                                            << "--zoom: one of 50, 67, 75, 80, 90, 100, 125, 150, 175, 200, 250 or 300";
         QTest::newRow("a sweep's error") << "quorda" << QStringList{"--summary", "--example", "1", "--sweep", "f=0:1:0"}
                                          << "--sweep: f: the step \"0\" is not above 0";
     }
