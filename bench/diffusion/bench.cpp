@@ -175,5 +175,16 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("%-22s %12.2f %12.2f\n", "set 2, 1000, 4 kept", kept.run, kept.settled);
+
+    // The window at 200%, as on a projector: more pixels for every control.
+    window.Presenter().ForgetKept();
+    if (!window.SetZoom(200) || window.Zoom() != 200) {
+        std::printf("(200%%: the window does not fit the screen)\n");
+        return 0;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        const WindowTimes times = TimeWindowRun(window, cases[i].generations);
+        std::printf("%-22s %12.2f %12.2f\n", (std::string(cases[i].name) + ", 200%").c_str(), times.run, times.settled);
+    }
     return 0;
 }

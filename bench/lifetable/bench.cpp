@@ -175,6 +175,22 @@ int main(int argc, char* argv[])
     if (window.PictBox()->Layer().size() != 4 * 4)
         std::fprintf(stderr, "the runs were not kept\n");
     std::printf("  1000 steps in the window, 4 runs kept:           %8.3f ms\n", Median(handlerKept));
+
+    // The window at 200%, as on a projector: more pixels for every control.
+    window.Presenter().ForgetKept();
+    if (window.SetZoom(200) && window.Zoom() == 200) {
+        std::vector<double> handlerZoomed, settledZoomed;
+        RunInWindow(window, "1000");
+        for (int run = 0; run < kRuns; ++run) {
+            const WindowTimes t = RunInWindow(window, "1000");
+            handlerZoomed.push_back(t.handler);
+            settledZoomed.push_back(t.settled);
+        }
+        std::printf("  1000 steps in the window at 200%%, click to end:  %8.3f ms\n", Median(handlerZoomed));
+        std::printf("  1000 steps at 200%%, until events served:         %8.3f ms\n", Median(settledZoomed));
+    } else {
+        std::printf("  (200%%: the window does not fit the screen)\n");
+    }
     std::printf("  (checksum %zu)\n", sink);
     return 0;
 }

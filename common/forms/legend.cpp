@@ -84,26 +84,17 @@ void PaintLegend(QPainter& painter, const QPointF& topLeft, const std::vector<Le
     painter.restore();
 }
 
-QRectF LegendPlace(const QSizeF& size, const QRectF& area, const std::vector<QPointF>& points)
+std::array<QRectF, 4> LegendCorners(const QSizeF& size, const QRectF& area)
 {
     const qreal right = std::max(area.left() + kMargin, area.right() - kMargin - size.width());
     const qreal bottom = std::max(area.top() + kMargin, area.bottom() - kMargin - size.height());
-    const std::array<QPointF, 4> corners = {{{right, area.top() + kMargin},
-                                             {area.left() + kMargin, area.top() + kMargin},
-                                             {right, bottom},
-                                             {area.left() + kMargin, bottom}}};
-    QRectF best;
-    std::size_t fewest = points.size() + 1;
-    for (const QPointF& corner : corners) {
-        const QRectF place(corner, size);
-        const auto covered = static_cast<std::size_t>(
-            std::count_if(points.begin(), points.end(), [&](const QPointF& p) { return place.contains(p); }));
-        if (covered < fewest) {
-            fewest = covered;
-            best = place;
-        }
-    }
-    return best;
+    return {QRectF(QPointF(right, area.top() + kMargin), size), QRectF(QPointF(area.left() + kMargin, area.top() + kMargin), size),
+            QRectF(QPointF(right, bottom), size), QRectF(QPointF(area.left() + kMargin, bottom), size)};
+}
+
+std::size_t FewestCovered(const std::array<std::size_t, 4>& covered)
+{
+    return static_cast<std::size_t>(std::min_element(covered.begin(), covered.end()) - covered.begin());
 }
 
 } // namespace forms

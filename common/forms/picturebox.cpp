@@ -112,6 +112,8 @@ void PictureBox::SetBackColor(Colour colour)
 
 void PictureBox::DropImages()
 {
+    for (LegendPlacing& placing : legendPlacings_)
+        placing.image = QImage();
     image_ = QImage();
     layerImage_ = QImage();
     drawn_ = 0;
@@ -124,6 +126,8 @@ void PictureBox::SetLayer(std::vector<LayerCurve> curves)
     if (curves.empty() && layer_.empty())
         return;
     layer_ = std::move(curves);
+    for (LegendPlacing& placing : legendPlacings_)
+        placing.layerCovered.reset();
     DropImages();
     update();
 }
@@ -135,16 +139,23 @@ QFont PictureBox::LegendFont() const
     return small;
 }
 
-std::vector<QPointF> PictureBox::CurvePoints() const
+const QImage& PictureBox::LegendImage() const
 {
-    std::vector<QPointF> points;
-    for (const LayerCurve& curve : layer_)
-        points.insert(points.end(), curve.points.begin(), curve.points.end());
-    for (const DrawItem& item : record_) {
-        if (item.kind == DrawItem::Kind::Segment)
-            points.emplace_back(item.x2, item.y2);
+    // Drawn once for its entries, then copied at each paint: a run repaints
+    // the plot at every frame while it lasts.
+    QImage& image = legendPlacing_->image;
+    const qreal ratio = devicePixelRatioF() * zoom_;
+    if (image.isNull() || image.devicePixelRatio() != ratio) {
+        const QSizeF size = legendRect_.size();
+        image = QImage(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                             static_cast<int>(std::ceil(size.height() * ratio))),
+                       QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PaintLegend(painter, QPointF(), legend_, LegendFont(), ToQColor(backColor_));
     }
-    return points;
+    return image;
 }
 
 void PictureBox::SetLegend(std::vector<LegendEntry> entries)
@@ -152,9 +163,48 @@ void PictureBox::SetLegend(std::vector<LegendEntry> entries)
     if (entries.empty() && legend_.empty())
         return;
     legend_ = std::move(entries);
-    legendRect_ = legend_.empty()
-        ? QRectF()
-        : LegendPlace(LegendSize(legend_, LegendFont()), QRectF(0, 0, ScaleWidth(), ScaleHeight()), CurvePoints());
+    if (legend_.empty()) {
+        legendRect_ = QRectF();
+        update();
+        return;
+    }
+    // A run of a comparison shows two legends in turn, without the current
+    // run while it is cleared and with it at its end: what each costs to
+    // place (the font's metrics, the kept runs' tens of thousands of points)
+    // is kept for both.
+    LegendPlacing* placing = nullptr;
+    for (LegendPlacing& known : legendPlacings_) {
+        if (known.entries == legend_)
+            placing = &known;
+    }
+    if (!placing) {
+        legendPlacings_[1] = std::move(legendPlacings_[0]);
+        LegendPlacing& fresh = legendPlacings_[0];
+        fresh.entries = legend_;
+        fresh.corners = LegendCorners(LegendSize(legend_, LegendFont()), QRectF(0, 0, ScaleWidth(), ScaleHeight()));
+        fresh.layerCovered.reset();
+        fresh.image = QImage();
+        placing = &fresh;
+    }
+    legendPlacing_ = placing;
+    if (!placing->layerCovered) {
+        std::array<std::size_t, 4> covered{};
+        CountCovered(placing->corners, [this](const auto& visit) {
+            for (const LayerCurve& curve : layer_) {
+                for (const QPointF& point : curve.points)
+                    visit(point.x(), point.y());
+            }
+        }, covered);
+        placing->layerCovered = covered;
+    }
+    std::array<std::size_t, 4> covered = *placing->layerCovered;
+    CountCovered(placing->corners, [this](const auto& visit) {
+        for (const DrawItem& item : record_) {
+            if (item.kind == DrawItem::Kind::Segment)
+                visit(item.x2, item.y2);
+        }
+    }, covered);
+    legendRect_ = placing->corners[FewestCovered(covered)];
     update();
 }
 
@@ -213,6 +263,13 @@ void PictureBox::Refresh()
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
+    // The legend's corners follow the drawing's size.
+    if (BaseSize() != placedFor_) {
+        placedFor_ = BaseSize();
+        legendPlacings_ = {};
+        legendPlacing_ = nullptr;
+        SetLegend(std::vector<LegendEntry>(legend_));
+    }
     DropImages();
     QWidget::resizeEvent(event);
 }
@@ -354,8 +411,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.fillRect(box.width() - depth, 0, depth, box.height(), frame);
     painter.drawImage(kBorder, kBorder, image_);
     if (!legend_.empty())
-        PaintLegend(painter, legendRect_.topLeft() + QPointF(kBorder, kBorder), legend_, LegendFont(),
-                    ToQColor(backColor_));
+        painter.drawImage(legendRect_.topLeft() + QPointF(kBorder, kBorder), LegendImage());
     if (guideX_) {
         painter.setPen(QPen(GuideColour(), 1.0));
         const qreal x = kBorder + *guideX_ + 0.5;

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -148,7 +149,7 @@ private:
     void DrawPending();
     void DropImages();
     void DrawLayer(QPainter& painter) const;
-    std::vector<QPointF> CurvePoints() const;
+    const QImage& LegendImage() const;
     // The one routine that draws record items, into the cache or a copy.
     void DrawItems(QPainter& painter, std::size_t first, std::size_t last) const;
     // The whole record with each curve joined into one polyline, for documents.
@@ -164,6 +165,17 @@ private:
     std::vector<LayerCurve> layer_;
     std::vector<LegendEntry> legend_;
     QRectF legendRect_;
+    // For the last two legends: the corners each may take, and how many of
+    // the layer's points lie in each, while the layer stays.
+    struct LegendPlacing {
+        std::vector<LegendEntry> entries;
+        std::array<QRectF, 4> corners;
+        std::optional<std::array<std::size_t, 4>> layerCovered;
+        QImage image; // the legend as drawn, at the screen's resolution
+    };
+    std::array<LegendPlacing, 2> legendPlacings_;
+    LegendPlacing* legendPlacing_ = nullptr; // the legend shown
+    QSize placedFor_;
     QImage layerImage_; // the background and the layer, which image_ starts from
     Colour backColor_ = 0xFFFFFF;
     Colour foreColor_ = 0;
