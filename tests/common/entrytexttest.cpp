@@ -4,6 +4,7 @@
 #include "decimaltext.h"
 #include "numbertext.h"
 #include "singleprecision.h"
+#include "textlines.h"
 #include "texttools.h"
 
 #include <QtTest>
@@ -36,6 +37,9 @@ private slots:
     void toSingle_data();
     void toSingle();
     void textTools();
+    void textLinesOfATable_data();
+    void textLinesOfATable();
+    void textLinesGrowAsTheyAreAppended();
 };
 
 void EntryTextTest::fixDecimalText_data()
@@ -315,4 +319,75 @@ void EntryTextTest::cellsAreFormatFixed10()
     for (const double value : {0.0, -0.0, 1.0, -1e-11, 0.5e-10, 1.5e-10, 2.5e-10, 99999999.99999999, 1e8, 1e300})
         QCOMPARE(QString::fromStdString([&] { std::string cell; AppendCell(cell, value); return cell; }()),
                  QString::fromStdString(FormatFixed10(value, '.')));
+}
+
+void EntryTextTest::textLinesOfATable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList{""};
+    QTest::newRow("CR LF ends, an empty last line") << "Gener.\r\n    1  0.25\r\n" << QStringList{"Gener.", "    1  0.25", ""};
+    QTest::newRow("no final line end") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("a CR at the end is held back") << "a\r\nb\r" << QStringList{"a", "b"};
+    QTest::newRow("LF and a lone CR end lines too") << "a\nb\rc" << QStringList{"a", "b", "c"};
+    QTest::newRow("blank lines") << "\r\n\r\n" << QStringList{"", "", ""};
+    QTest::newRow("letters beyond ASCII") << "\u00e9t\u00e9\r\n\U0001F600!" << QStringList{"\u00e9t\u00e9", "\U0001F600!"};
+}
+
+// The lines, their offsets in the text joined by LF, as a reader sees it
+// (QString's units), and any stretch of it read back.
+void EntryTextTest::textLinesOfATable()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    TextLines index;
+    index.Assign(text.toStdString());
+    QCOMPARE(index.Text(), text.toStdString());
+    QCOMPARE(index.Count(), std::size_t(lines.size()));
+    const QString joined = lines.join('\n');
+    QCOMPARE(index.Size(), int(joined.size()));
+    int offset = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto at = std::size_t(i);
+        QCOMPARE(QString::fromStdString(std::string(index.Line(at))), lines[i]);
+        QCOMPARE(index.Length(at), int(lines[i].size()));
+        QCOMPARE(index.Offset(at), offset);
+        offset += int(lines[i].size()) + 1;
+        QCOMPARE(index.LineAt(index.Offset(at)), at);
+        QCOMPARE(index.LineAt(index.Offset(at) + index.Length(at)), at);
+    }
+    QCOMPARE(index.LineAt(index.Size()), index.Count() - 1);
+    for (int from = 0; from <= joined.size(); ++from) {
+        for (int to = from; to <= joined.size(); ++to) {
+            if ((from < joined.size() && joined[from].isLowSurrogate()) || (to < joined.size() && joined[to].isLowSurrogate()))
+                continue;
+            QCOMPARE(QString::fromStdString(index.Joined(from, to)), joined.mid(from, to - from));
+        }
+    }
+}
+
+// A run appends its lines one at a time, a line end's CR and LF perhaps in
+// two appends: the index is the same as for the whole text at once.
+void EntryTextTest::textLinesGrowAsTheyAreAppended()
+{
+    const std::string whole = "Gener. C frequency\r\n    1  0.25\r\n    2  0.5\r\n";
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        TextLines grown;
+        grown.Assign(whole.substr(0, cut));
+        grown.Append(whole.substr(cut));
+        TextLines once;
+        once.Assign(whole);
+        QCOMPARE(grown.Text(), whole);
+        QCOMPARE(grown.Count(), once.Count());
+        for (std::size_t i = 0; i < once.Count(); ++i) {
+            QCOMPARE(grown.Line(i), once.Line(i));
+            QCOMPARE(grown.Offset(i), once.Offset(i));
+        }
+        QCOMPARE(grown.Size(), once.Size());
+    }
+    TextLines bytes;
+    for (const char c : whole)
+        bytes.Append(std::string_view(&c, 1));
+    QCOMPARE(bytes.Count(), std::size_t(4));
+    QCOMPARE(bytes.Joined(0, bytes.Size()), std::string("Gener. C frequency\n    1  0.25\n    2  0.5\n"));
 }
