@@ -1,6 +1,7 @@
 // TextBox: the stored text is the truth; the widget shows one line per CR LF.
 #include "textbox.h"
 
+#include "focusframe.h"
 #include "menukey.h"
 
 #include <QContextMenuEvent>
@@ -100,14 +101,48 @@ void TextBox::paintEvent(QPaintEvent* event)
         // Just emptied: shown empty at once, while the emptying of the
         // document itself (the better part of a millisecond after a long
         // run) waits for the flush once the program waits for input.
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        {
+            QPainter painter(viewport());
+            painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        }
+        PaintFocusFrame();
         return;
     }
     // A repaint of another control paints this one too when it is waiting
     // for an update: it must show the text as it stands then.
     Flush();
     QPlainTextEdit::paintEvent(event);
+    PaintFocusFrame();
+}
+
+void TextBox::PaintFocusFrame()
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    DrawFocusFrame(painter, QRectF(viewport()->rect()), palette(), kFocusFrameWidth);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void TextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    // Qt moves the pixels already shown and paints only the strip scrolled
+    // in: the focus frame would move with the text and leave its old edges
+    // in the middle of the table.
+    if (hasFocus())
+        viewport()->update();
 }
 
 void TextBox::ScheduleFlush()

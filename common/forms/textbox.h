@@ -1,7 +1,8 @@
 // The multi-line results box. It keeps the exact text that was set, CR LF line
 // ends included, and hands the widget only what it has not shown yet: a table
 // that grows by one line per step then costs in proportion to the line, not to
-// the whole text, however long the run.
+// the whole text, however long the run. While it has the keyboard focus a
+// frame just inside its border shows it.
 #pragma once
 
 #include "geometry.h"
@@ -50,8 +51,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void PaintFocusFrame();
     void ScheduleFlush();
     void ServePendingRepaint();
     void RepaintNow();
