@@ -190,21 +190,48 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QPoint at = cursorRect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    // Placed by contextMenuEvent, as a menu asked for from the keyboard.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     contextMenuEvent(&menuEvent);
     event->accept();
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // QPlainTextEdit scrolls its text cursor into view before it opens a
+    // menu asked for from the keyboard, which is how the X11 platform hands
+    // on the Menu key. A run leaves the cursor at the end of the table,
+    // thousands of lines below the part being read: the table would jump
+    // there.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+QPoint TextBox::KeyboardMenuPoint() const
+{
+    const QPoint cursor = cursorRect().center();
+    if (viewport()->rect().contains(cursor))
+        return cursor;
+    return viewport()->rect().topLeft();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
     Flush();
-    QMenu* const menu = createStandardContextMenu(event->pos());
+    // Both points are the viewport's: a right-click reaches the box through
+    // its viewport.
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QPoint at = fromKeyboard ? KeyboardMenuPoint() : event->pos();
+    QMenu* const menu = createStandardContextMenu(at);
     if (contextMenu_) {
         menu->addSeparator();
         contextMenu_(*menu);
     }
-    menu->exec(event->globalPos());
+    menu->exec(fromKeyboard ? viewport()->mapToGlobal(at) : event->globalPos());
     delete menu;
     event->accept();
 }

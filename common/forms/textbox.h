@@ -42,11 +42,14 @@ public:
     void Flush();
 
     // Adds to the standard menu (Copy, Select All) that a right-click, the
-    // Menu key or Shift+F10 opens.
+    // Menu key or Shift+F10 opens. From the keyboard it opens at the text
+    // cursor while that is in the part shown, else at that part's top-left
+    // corner, and the table stays where it is scrolled.
     using ContextMenuHandler = std::function<void(QMenu&)>;
     void OnContextMenu(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +60,7 @@ protected:
 
 private:
     void PaintFocusFrame();
+    QPoint KeyboardMenuPoint() const;
     void ScheduleFlush();
     void ServePendingRepaint();
     void RepaintNow();

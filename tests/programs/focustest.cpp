@@ -1,10 +1,17 @@
 // The keyboard focus on both programs' plots and tables, on their real
 // windows: the frame that shows which of them has it, on a fresh paint and on
-// the screen while a table scrolls. Each row names its program.
+// the screen while a table scrolls, and the menu that the Menu key and
+// Shift+F10 open on a long table without moving it. Each row names its
+// program.
 #include "support/windowdriver.h"
 
+#include "support/contextmenu.h"
+
 #include <QBackingStore>
+#include <QContextMenuEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -109,6 +116,17 @@ void Click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+// An example set run over the most steps that a field allows.
+template <class W>
+void StartLongRun(W& w, const QString& example, int field, const QString& steps)
+{
+    w.LoadExample(example);
+    w.Enter(std::int16_t(field), steps);
+    w.ClickStart();
+    // The tables take their text once the program waits for input again.
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class FocusTest : public QObject {
@@ -208,6 +226,108 @@ private slots:
                 const QString fault = Difference(OnScreen(table->viewport()), Grab(table->viewport()));
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
+        });
+    }
+
+    // After a long run, with the table scrolled to its middle, the Menu key
+    // and Shift+F10 open the menu within the part shown: at the text cursor
+    // when that is there (after a click), else, with the cursor left at the
+    // table's end by the run, at the part's top-left corner. Escape leaves
+    // the table where it was, once the window has the focus again too.
+    void menuKeysLeaveALongTableWhereItWas_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<int>("field"); // the number of steps
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("clicked"); // into the middle of the part shown, before the key
+        const auto quorda = [](const QString& key, bool clicked) {
+            Row(kQuorda, QStringLiteral("set 2, 5000 generations, %1%2").arg(key, clicked ? ", clicked" : ""))
+                << "2" << int(diffusion::field::GenerationCount) << "5000" << key << clicked;
+        };
+        const auto brisel = [](const QString& key, bool clicked) {
+            Row(kBrisel, QStringLiteral("set 1, 1000 units of time, %1%2").arg(key, clicked ? ", clicked" : ""))
+                << "1" << 4 << "1000" << key << clicked;
+        };
+        for (const QString key : {"Menu", "Shift+F10", "platform Menu"}) {
+            quorda(key, false);
+            brisel(key, false);
+        }
+        quorda("platform Menu", true);
+        brisel("Shift+F10", true);
+    }
+    void menuKeysLeaveALongTableWhereItWas()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, example);
+        QFETCH(int, field);
+        QFETCH(QString, steps);
+        QFETCH(QString, key);
+        QFETCH(bool, clicked);
+        driver::ForProgram(program, [&]<class W>() {
+            W w;
+            QVERIFY(w.Show());
+            StartLongRun(w, example, field, steps);
+            forms::TextBox* table = w.Table(0);
+            QWidget* viewport = table->viewport();
+            // The part shown on the screen, whatever its size, so that the
+            // menu need not move away from it to fit.
+            const QRect screen = w.form->screen()->availableGeometry();
+            w.form->move(w.form->pos() + screen.topLeft() - viewport->mapToGlobal(QPoint(0, 0)) + QPoint(8, 8));
+            QScrollBar* vertical = table->verticalScrollBar();
+            QScrollBar* horizontal = table->horizontalScrollBar();
+            QVERIFY(vertical->maximum() > 900); // lines
+            vertical->setValue(vertical->maximum() / 2);
+            const int middle = vertical->value();
+            const int across = horizontal->value();
+            if (clicked)
+                Click(table);
+            else
+                table->setFocus(Qt::TabFocusReason);
+            QVERIFY(table->hasFocus());
+            QCOMPARE(vertical->value(), middle);
+            const QRect cursor = table->cursorRect();
+            QCOMPARE(viewport->rect().contains(cursor.center()), clicked);
+            const QPoint expected = viewport->mapToGlobal(clicked ? cursor.center() : QPoint(0, 0));
+
+            QRect menuAt;
+            int whileOpen = -1;
+            const QStringList items = contextmenu::Answer(
+                [&] {
+                    if (key == QLatin1String("Menu")) {
+                        QTest::keyClick(table, Qt::Key_Menu);
+                    } else if (key == QLatin1String("Shift+F10")) {
+                        QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+                    } else {
+                        // As the X11 platform hands on the Menu key: a
+                        // menu asked for from the keyboard, sent to the
+                        // window, which gives it to the focus.
+                        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+                        QCoreApplication::sendEvent(w.form->windowHandle(), &menu);
+                    }
+                },
+                Qt::Key_Escape,
+                [&] {
+                    menuAt = QApplication::activePopupWidget()->geometry();
+                    whileOpen = vertical->value();
+                });
+            QVERIFY2(items.contains("Copy &data"), qPrintable(items.join('|')));
+            QCOMPARE(whileOpen, middle);
+            // At the point, or moved just so far as to fit on the screen.
+            QVERIFY2(menuAt.adjusted(-1, -1, 1, 1).contains(expected),
+                     qPrintable(QStringLiteral("menu at %1, %2, %3 x %4; expected at %5, %6")
+                                    .arg(menuAt.x())
+                                    .arg(menuAt.y())
+                                    .arg(menuAt.width())
+                                    .arg(menuAt.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+            w.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+            QVERIFY(table->hasFocus());
+            QCOMPARE(vertical->value(), middle);
+            QCOMPARE(horizontal->value(), across);
         });
     }
 };
