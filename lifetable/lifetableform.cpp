@@ -198,7 +198,7 @@ void LifeTableForm::BuildPlotAndTable()
     counter->SetBackColor(forms::palette::kStepCounter);
     counter->setAlignment(Qt::AlignCenter);
     counter->setFont(forms::FixedPitchFont(forms::palette::kTableFontPoints));
-    counter->setAccessibleName(tr("Unit of time"));
+    counter->setAccessibleName(tr("Time step"));
 }
 
 void LifeTableForm::SetFocusOrder()

@@ -1,9 +1,11 @@
-// HelpWindow: the text, its anchors, the Escape key and the place beside the
-// main window.
+// HelpWindow: the text, its anchors, its wrapping, the keys (Escape,
+// Ctrl+Home, Ctrl+End) and the place beside the main window.
 #include "helpwindow.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -27,12 +29,24 @@ th { background-color: #e0ffe0; text-align: left; }
 
 constexpr int kGap = 8; // between the main window and the help, in pixels
 
+// Qt rounds the columns of a table to whole pixels and hands each column's
+// rounding on to the next column only, so a table whose columns share out
+// its spare width can come out wider than the text, by up to (columns + 1)
+// / 4 pixels. The table of the entry fields, whose prompts and meanings
+// both wrap, came out a pixel wider at every fourth window width (QUORDA's
+// at the default width), which showed a horizontal scroll bar. The text
+// wraps this much narrower than the window: enough for the widest table,
+// the nine columns of QUORDA's example sets.
+constexpr int kTableRounding = 2;
+
 } // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
     setOpenExternalLinks(false);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    WrapToViewport();
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
@@ -40,6 +54,36 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     if (!name.adjusted(QUrl::RemoveFragment).isEmpty())
         return;
     QTextBrowser::doSetSource(name, type);
+}
+
+void HelpBrowser::WrapToViewport()
+{
+    const int width = std::max(1, viewport()->width() - kTableRounding);
+    if (width != lineWrapColumnOrWidth())
+        setLineWrapColumnOrWidth(width);
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* event)
+{
+    // Also called when the viewport alone changes, as the vertical scroll
+    // bar comes or goes.
+    WrapToViewport();
+    QTextBrowser::resizeEvent(event);
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event)
+{
+    // A read-only browser moves no text cursor by keys and lets these two
+    // pass unused.
+    const bool start = event->matches(QKeySequence::MoveToStartOfDocument);
+    if (start || event->matches(QKeySequence::MoveToEndOfDocument)) {
+        moveCursor(start ? QTextCursor::Start : QTextCursor::End);
+        QScrollBar* scroll = verticalScrollBar();
+        scroll->setValue(start ? scroll->minimum() : scroll->maximum());
+        event->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 HelpWindow::HelpWindow(const QString& title, const QString& html)
@@ -52,11 +96,15 @@ HelpWindow::HelpWindow(const QString& title, const QString& html)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    // The browser takes its size before its text: laid out in the few
+    // pixels of a browser not yet sized, the text would be scrolled down to
+    // keep the text cursor in view, and open a little below its start.
+    resize(kHelpSize);
+    layout->activate();
     browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
     browser_->setHtml(html);
     browser_->setAccessibleName(title);
     setFocusProxy(browser_);
-    resize(kHelpSize);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
     QObject::connect(close, &QShortcut::activated, this, &QWidget::close);

@@ -12,7 +12,9 @@ namespace forms {
 
 // The browser of the help: a link that names anything but an anchor of the
 // text it shows is ignored, so no click can blank the help by loading a file
-// or hand a page to another program.
+// or hand a page to another program. The text wraps to the window's width
+// with no horizontal scroll bar, and Ctrl+Home and Ctrl+End go to its start
+// and end.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 
@@ -21,6 +23,11 @@ public:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void WrapToViewport();
 };
 
 class HelpWindow : public QWidget {

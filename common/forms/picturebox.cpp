@@ -4,6 +4,7 @@
 #include "picturebox.h"
 
 #include "curvepaths.h"
+#include "focusframe.h"
 #include "menukey.h"
 
 #include <QAccessibleWidget>
@@ -417,6 +418,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
         const qreal x = kBorder + *guideX_ + 0.5;
         painter.drawLine(QPointF(x, kBorder), QPointF(x, kBorder + ScaleHeight()));
     }
+    if (hasFocus())
+        DrawFocusFrame(painter, QRectF(kBorder, kBorder, ScaleWidth(), ScaleHeight()), palette(), kFocusFrameWidth);
 }
 
 void PictureBox::OnReadout(ReadoutHandler handler)
@@ -477,6 +480,18 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 // TextBox: the stored text is the truth; the widget shows one line per CR LF.
 #include "textbox.h"
 
+#include "focusframe.h"
 #include "menukey.h"
 
 #include <QContextMenuEvent>
@@ -100,14 +101,48 @@ void TextBox::paintEvent(QPaintEvent* event)
         // Just emptied: shown empty at once, while the emptying of the
         // document itself (the better part of a millisecond after a long
         // run) waits for the flush once the program waits for input.
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        {
+            QPainter painter(viewport());
+            painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        }
+        PaintFocusFrame();
         return;
     }
     // A repaint of another control paints this one too when it is waiting
     // for an update: it must show the text as it stands then.
     Flush();
     QPlainTextEdit::paintEvent(event);
+    PaintFocusFrame();
+}
+
+void TextBox::PaintFocusFrame()
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    DrawFocusFrame(painter, QRectF(viewport()->rect()), palette(), kFocusFrameWidth);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void TextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    // Qt moves the pixels already shown and paints only the strip scrolled
+    // in: the focus frame would move with the text and leave its old edges
+    // in the middle of the table.
+    if (hasFocus())
+        viewport()->update();
 }
 
 void TextBox::ScheduleFlush()
@@ -155,21 +190,48 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QPoint at = cursorRect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    // Placed by contextMenuEvent, as a menu asked for from the keyboard.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     contextMenuEvent(&menuEvent);
     event->accept();
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // QPlainTextEdit scrolls its text cursor into view before it opens a
+    // menu asked for from the keyboard, which is how the X11 platform hands
+    // on the Menu key. A run leaves the cursor at the end of the table,
+    // thousands of lines below the part being read: the table would jump
+    // there.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+QPoint TextBox::KeyboardMenuPoint() const
+{
+    const QPoint cursor = cursorRect().center();
+    if (viewport()->rect().contains(cursor))
+        return cursor;
+    return viewport()->rect().topLeft();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
     Flush();
-    QMenu* const menu = createStandardContextMenu(event->pos());
+    // Both points are the viewport's: a right-click reaches the box through
+    // its viewport.
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QPoint at = fromKeyboard ? KeyboardMenuPoint() : event->pos();
+    QMenu* const menu = createStandardContextMenu(at);
     if (contextMenu_) {
         menu->addSeparator();
         contextMenu_(*menu);
     }
-    menu->exec(event->globalPos());
+    menu->exec(fromKeyboard ? viewport()->mapToGlobal(at) : event->globalPos());
     delete menu;
     event->accept();
 }

@@ -1,7 +1,8 @@
 // The multi-line results box. It keeps the exact text that was set, CR LF line
 // ends included, and hands the widget only what it has not shown yet: a table
 // that grows by one line per step then costs in proportion to the line, not to
-// the whole text, however long the run.
+// the whole text, however long the run. While it has the keyboard focus a
+// frame just inside its border shows it.
 #pragma once
 
 #include "geometry.h"
@@ -45,17 +46,25 @@ public:
     void Flush();
 
     // Adds to the standard menu (Copy, Select All) that a right-click, the
-    // Menu key or Shift+F10 opens.
+    // Menu key or Shift+F10 opens. From the keyboard it opens at the text
+    // cursor while that is in the part shown, else at that part's top-left
+    // corner, and the table stays where it is scrolled.
     using ContextMenuHandler = std::function<void(QMenu&)>;
     void OnContextMenu(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void PaintFocusFrame();
+    QPoint KeyboardMenuPoint() const;
     void ScheduleFlush();
     void ServePendingRepaint();
     void RepaintNow();

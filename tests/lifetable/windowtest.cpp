@@ -186,7 +186,11 @@ private slots:
         for (std::int16_t i = 0; i < 5; ++i)
             QCOMPARE(w.Field(i)->accessibleName(), w.form->Lab(i)->text());
         QCOMPARE(w.Field(kExampleNumberIndex)->accessibleName(), w.form->Lab(7)->text());
-        QVERIFY(!w.Field(kStepCounterIndex)->accessibleName().isEmpty());
+        // The counter is named for what it counts, as a screen reader reads it.
+        QCOMPARE(w.Field(kStepCounterIndex)->accessibleName(), QStringLiteral("Time step"));
+        QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.Field(kStepCounterIndex));
+        QVERIFY(counter);
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("Time step"));
         QCOMPARE(w.form->PictBox()->accessibleName(), QStringLiteral("Survivor curves"));
         QCOMPARE(w.form->DispTxt()->accessibleName(), QStringLiteral("Life table"));
         // Words and roles for screen readers: the axis title reads as a word,

@@ -1,10 +1,12 @@
 // Both programs' help on their real windows: F1 from any field, the one help
-// window, what the text names, its links, and the menus that open it. Each
-// row names its program.
+// window, what the text names, its links, its wrapping to the window's width,
+// Ctrl+Home and Ctrl+End, and the menus that open it. Each row names its
+// program.
 #include "support/windowdriver.h"
 
 #include "support/helpchecks.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -22,6 +24,10 @@ private slots:
     void namesEveryParameterAndExampleSet();
     void linksMoveWithinTheHelp_data();
     void linksMoveWithinTheHelp();
+    void wrapsToTheWindowsWidth_data();
+    void wrapsToTheWindowsWidth();
+    void ctrlHomeAndEndGoToStartAndEnd_data();
+    void ctrlHomeAndEndGoToStartAndEnd();
     void menusOpenTheHelp_data();
     void menusOpenTheHelp();
 };
@@ -135,6 +141,79 @@ void HelpTest::linksMoveWithinTheHelp()
         helpchecks::EveryLinkHasItsAnchor(W().form->HelpHtml());
         W w;
         helpchecks::LinksMoveWithinTheHelp(*w.form, anchor);
+    });
+}
+
+void HelpTest::wrapsToTheWindowsWidth_data()
+{
+    QTest::addColumn<QString>("program");
+    Row(kQuorda, "every width from the default");
+    Row(kBrisel, "every width from the default");
+}
+
+// At the default width, the widths just above it (a table's rounding comes
+// and goes with the width) and wide ones, the text wraps within the window
+// and no horizontal scroll bar shows.
+void HelpTest::wrapsToTheWindowsWidth()
+{
+    QFETCH(QString, program);
+    driver::ForProgram(program, [&]<class W>() {
+        W w;
+        w.form->show();
+        w.form->ShowHelp();
+        forms::HelpWindow* help = w.form->Help();
+        QVERIFY(help != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTextBrowser* browser = help->Browser();
+        QList<int> widths;
+        for (int extra = 0; extra < 16; ++extra)
+            widths << forms::kHelpSize.width() + extra;
+        widths << 800 << 1024 << 1280 << 1600 << 1920;
+        for (const int width : widths) {
+            help->resize(width, forms::kHelpSize.height());
+            QCoreApplication::processEvents();
+            QCOMPARE(help->width(), width);
+            const QString at = QStringLiteral("at %1 pixels").arg(width);
+            QVERIFY2(!browser->horizontalScrollBar()->isVisible(), qPrintable(at));
+            QVERIFY2(browser->document()->size().width() <= browser->viewport()->width(), qPrintable(at));
+        }
+    });
+}
+
+void HelpTest::ctrlHomeAndEndGoToStartAndEnd_data()
+{
+    QTest::addColumn<QString>("program");
+    Row(kQuorda, "from the examples");
+    Row(kBrisel, "from the examples");
+}
+
+// From the middle of the help, Ctrl+End shows its end with the text cursor
+// there, and Ctrl+Home its start, so that Tab then reaches the first link.
+void HelpTest::ctrlHomeAndEndGoToStartAndEnd()
+{
+    QFETCH(QString, program);
+    driver::ForProgram(program, [&]<class W>() {
+        W w;
+        QVERIFY(w.Show());
+        QTest::keyClick(w.Field(0), Qt::Key_F1);
+        forms::HelpWindow* help = w.form->Help();
+        QVERIFY(help != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser* browser = help->Browser();
+        QVERIFY(browser->hasFocus());
+        QScrollBar* scroll = browser->verticalScrollBar();
+        browser->setSource(QUrl(QStringLiteral("#examples")));
+        QVERIFY(scroll->value() > 0 && scroll->value() < scroll->maximum());
+
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(scroll->value(), scroll->maximum());
+        QVERIFY(browser->textCursor().atEnd());
+        QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(browser->textCursor().atStart());
+        QVERIFY(!browser->textCursor().hasSelection());
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("Using the program"));
     });
 }
 
