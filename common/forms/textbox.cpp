@@ -1,9 +1,12 @@
-// TextBox: the stored text is the truth; the widget shows one line per CR LF.
+// TextBox: the stored text is the truth; the rows are drawn from it until a
+// user or a screen reader needs the document, which then holds it.
 #include "textbox.h"
 
 #include "focusframe.h"
 #include "menukey.h"
+#include "tablerows.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,6 +17,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace forms {
 
@@ -33,6 +39,28 @@ QString DisplayText(std::string_view text)
 
 } // namespace
 
+// A screen reader that starts reads the document: each box fills it then.
+class TextBox::AccessibilityWatch : public QAccessible::ActivationObserver {
+public:
+    explicit AccessibilityWatch(TextBox& box)
+        : box_(box)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
+    AccessibilityWatch(const AccessibilityWatch&) = delete;
+    AccessibilityWatch& operator=(const AccessibilityWatch&) = delete;
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            box_.FillDocument();
+    }
+
+private:
+    TextBox& box_;
+};
+
 TextBox::TextBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -46,23 +74,48 @@ TextBox::TextBox(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The text box pages by its scroll bar through its document, which may
+    // be empty: the rows page the same way, whether it holds them or not.
+    disconnect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, nullptr);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) { PageRows(action); });
+    watch_ = std::make_unique<AccessibilityWatch>(*this);
 }
+
+TextBox::~TextBox() = default;
 
 void TextBox::SetText(std::string text)
 {
-    const bool keepsShownPart = text.compare(0, shown_, text_, 0, shown_) == 0 && text.size() >= shown_;
-    text_ = std::move(text);
-    if (!keepsShownPart)
-        replaced_ = true;
+    const std::string& old = lines_.Text();
+    const bool keepsShownPart = text.size() >= shown_ && text.compare(0, shown_, old, 0, shown_) == 0;
+    const bool extends = text.size() >= old.size() && text.compare(0, old.size(), old) == 0;
+    lines_.Assign(std::move(text));
+    if (!keepsShownPart) {
+        // The document empties when the program next waits; the rows show
+        // the new text at once, from their top.
+        if (filled_ || shown_ > 0)
+            clearPending_ = true;
+        filled_ = false;
+        shown_ = 0;
+    }
+    if (!extends && !filled_) {
+        topRow_ = 0;
+        rowsAdjusted_ = 0;
+    }
     ScheduleFlush();
     ServePendingRepaint();
 }
 
 void TextBox::AppendText(std::string_view more)
 {
-    text_.append(more);
+    lines_.Append(more);
     ScheduleFlush();
     ServePendingRepaint();
+}
+
+QString TextBox::toPlainText() const
+{
+    const std::string joined = lines_.Joined(0, lines_.Size());
+    return QString::fromUtf8(joined.data(), static_cast<qsizetype>(joined.size()));
 }
 
 void TextBox::SetBackColor(Colour colour)
@@ -94,24 +147,97 @@ void TextBox::RepaintNow()
     viewport()->repaint();
 }
 
+template <class Run>
+void TextBox::KeepingRows(Run run)
+{
+    if (filled_) {
+        run();
+        return;
+    }
+    const bool keeping = keepingRows_;
+    keepingRows_ = true;
+    run();
+    keepingRows_ = keeping;
+    rowsAdjusted_ = 0;
+    AdjustRows();
+}
+
+void TextBox::AdjustRows()
+{
+    if (filled_ || keepingRows_)
+        return;
+    const auto rows = static_cast<int>(lines_.Count());
+    QScrollBar* bar = verticalScrollBar();
+    RowScrolling scrolling;
+    const qreal margin = document()->documentMargin();
+    if (isVisible()) {
+        scrolling = RowScrollRange(rows, RowHeight(font(), viewport()), margin, viewport()->height());
+    } else {
+        // As the text box counts before it is shown.
+        const int spacing = fontMetrics().lineSpacing();
+        scrolling = {std::max(0, rows - 1), spacing != 0 ? viewport()->height() / spacing : 0};
+    }
+    const bool keeping = keepingRows_;
+    keepingRows_ = true;
+    bar->setRange(0, scrolling.maximum);
+    bar->setPageStep(scrolling.page);
+    topRow_ = std::clamp(topRow_, 0, scrolling.maximum);
+    bar->setValue(topRow_);
+    keepingRows_ = keeping;
+    rowsAdjusted_ = lines_.Count();
+}
+
+void TextBox::PageRows(int action)
+{
+    // As the text box pages by its scroll bar, the text cursor left where
+    // it is: down to the first row that the page shows only in part (at the
+    // end, a page step), up to the first row whose top lies in the page
+    // above.
+    const auto rows = static_cast<int>(lines_.Count());
+    const int first = verticalScrollBar()->value();
+    const qreal height = RowHeight(font(), viewport());
+    const qreal margin = document()->documentMargin();
+    const auto blockHeight = [&](int row) { return height + (row == rows - 1 ? margin : 0); };
+    const qreal visibleTop = -RowTop(first, first, height, margin);
+    const qreal visibleBottom = visibleTop + viewport()->height();
+    int top = first;
+    if (action == QAbstractSlider::SliderPageStepAdd) {
+        qreal h = 0;
+        while (h + blockHeight(top) <= visibleBottom) {
+            if (top + 1 >= rows)
+                return;
+            h += blockHeight(top);
+            ++top;
+        }
+    } else if (action == QAbstractSlider::SliderPageStepSub) {
+        const qreal pageTop = visibleTop - viewport()->height();
+        qreal h = 0;
+        while (h >= pageTop && top > 0) {
+            --top;
+            h -= blockHeight(top);
+        }
+        if (h < pageTop && top + 1 != first)
+            ++top;
+    } else {
+        return;
+    }
+    verticalScrollBar()->setValue(top);
+}
+
 void TextBox::paintEvent(QPaintEvent* event)
 {
     pacer_.Painted();
-    if (replaced_ && text_.empty()) {
-        // Just emptied: shown empty at once, while the emptying of the
-        // document itself (the better part of a millisecond after a long
-        // run) waits for the flush once the program waits for input.
-        {
-            QPainter painter(viewport());
-            painter.fillRect(event->rect(), palette().color(QPalette::Base));
-        }
-        PaintFocusFrame();
-        return;
-    }
     // A repaint of another control paints this one too when it is waiting
     // for an update: it must show the text as it stands then.
     Flush();
-    QPlainTextEdit::paintEvent(event);
+    if (filled_) {
+        QPlainTextEdit::paintEvent(event);
+    } else {
+        QPainter painter(viewport());
+        painter.setPen(palette().text().color());
+        PaintRows(painter, lines_, topRow_, font(), viewport(), document()->documentMargin(), viewport()->rect(),
+                  event->rect());
+    }
     PaintFocusFrame();
 }
 
@@ -120,11 +246,12 @@ void TextBox::PaintFocusFrame()
     if (!hasFocus())
         return;
     QPainter painter(viewport());
-    DrawFocusFrame(painter, QRectF(viewport()->rect()), palette(), kFocusFrameWidth);
+    DrawFocusFrame(painter, QRectF(viewport()->rect()), palette(), kFocusFrameWidth * zoom_);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)
 {
+    FillDocument();
     viewport()->update();
     QPlainTextEdit::focusInEvent(event);
 }
@@ -137,12 +264,33 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 void TextBox::scrollContentsBy(int dx, int dy)
 {
+    if (!filled_) {
+        if (!keepingRows_)
+            topRow_ = verticalScrollBar()->value();
+        viewport()->update();
+        return;
+    }
     QPlainTextEdit::scrollContentsBy(dx, dy);
     // Qt moves the pixels already shown and paints only the strip scrolled
     // in: the focus frame would move with the text and leave its old edges
     // in the middle of the table.
     if (hasFocus())
         viewport()->update();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    KeepingRows([&] { QPlainTextEdit::resizeEvent(event); });
+}
+
+void TextBox::showEvent(QShowEvent* event)
+{
+    KeepingRows([&] { QPlainTextEdit::showEvent(event); });
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    KeepingRows([&] { QPlainTextEdit::changeEvent(event); });
 }
 
 void TextBox::ScheduleFlush()
@@ -156,36 +304,69 @@ void TextBox::ScheduleFlush()
 void TextBox::Flush()
 {
     flushQueued_ = false;
-    if (replaced_) {
-        replaced_ = false;
-        shown_ = 0;
-        document()->clear();
+    if (clearPending_) {
+        clearPending_ = false;
+        KeepingRows([this] { document()->clear(); });
     }
-    if (shown_ == text_.size())
+    if (!filled_) {
+        if (QAccessible::isActive()) {
+            FillDocument();
+            return;
+        }
+        if (rowsAdjusted_ != lines_.Count())
+            AdjustRows();
+        return;
+    }
+    const std::string& text = lines_.Text();
+    if (shown_ == text.size())
         return;
     // A CR at the very end may be the first half of a line end still to come.
-    std::size_t end = text_.size();
-    if (text_[end - 1] == '\r')
+    std::size_t end = text.size();
+    if (text[end - 1] == '\r')
         --end;
     if (end <= shown_)
         return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(DisplayText(std::string_view(text_).substr(shown_, end - shown_)));
+    cursor.insertText(DisplayText(std::string_view(text).substr(shown_, end - shown_)));
     shown_ = end;
+}
+
+void TextBox::FillDocument()
+{
+    if (filled_)
+        return;
+    if (clearPending_) {
+        clearPending_ = false;
+        KeepingRows([this] { document()->clear(); });
+    }
+    AdjustRows();
+    const int top = topRow_;
+    filled_ = true;
+    shown_ = 0;
+    // Handed over as a run's lines are, at the end of the empty document:
+    // the text cursor, at the same place, moves on with them to the end.
+    Flush();
+    verticalScrollBar()->setValue(top);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    Flush(); // selection works on the text as it stands
+    FillDocument(); // selection works on the text as it stands
     if (event->button() == Qt::LeftButton)
         setFocus(Qt::MouseFocusReason);
     QPlainTextEdit::mousePressEvent(event);
 }
 
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    FillDocument();
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    Flush(); // Select All and Copy take the text as it stands
+    FillDocument(); // Select All and Copy take the text as it stands
     if (!IsContextMenuKey(event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -221,7 +402,7 @@ QPoint TextBox::KeyboardMenuPoint() const
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    Flush();
+    FillDocument();
     // Both points are the viewport's: a right-click reaches the box through
     // its viewport.
     const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
