@@ -44,6 +44,7 @@ class TextBox::AccessibilityWatch : public QAccessible::ActivationObserver {
 public:
     explicit AccessibilityWatch(TextBox& box)
         : box_(box)
+        , active_(QAccessible::isActive())
     {
         QAccessible::installActivationObserver(this);
     }
@@ -53,12 +54,16 @@ public:
 
     void accessibilityActiveChanged(bool active) override
     {
+        active_ = active;
         if (active)
             box_.FillDocument();
     }
+    // Whether a screen reader runs, as the platform last told.
+    bool Active() const { return active_ || QAccessible::isActive(); }
 
 private:
     TextBox& box_;
+    bool active_;
 };
 
 TextBox::TextBox(QWidget* parent)
@@ -309,7 +314,7 @@ void TextBox::Flush()
         KeepingRows([this] { document()->clear(); });
     }
     if (!filled_) {
-        if (QAccessible::isActive()) {
+        if (watch_->Active()) {
             FillDocument();
             return;
         }

@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QFontMetricsF>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <cmath>
@@ -59,14 +59,16 @@ bool Fits(const QWidget& window, QSize laidOut, int percent)
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
-// Lines of the table's text that the box has wrapped onto more than one
-// line on screen.
+// Lines of the table that do not fit its text area at its font: the box
+// would cut them (a text box would wrap them).
 int WrappedLines(forms::TextBox* table)
 {
-    table->Flush();
+    const QFontMetricsF metrics(table->font(), table->viewport());
+    const qreal room = table->viewport()->width() - 2 * table->document()->documentMargin();
     int wrapped = 0;
-    for (QTextBlock block = table->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.layout() && block.layout()->lineCount() > 1)
+    for (std::size_t i = 0; i < table->Lines().Count(); ++i) {
+        const std::string_view line = table->Lines().Line(i);
+        if (metrics.horizontalAdvance(QString::fromUtf8(line.data(), qsizetype(line.size()))) > room)
             ++wrapped;
     }
     return wrapped;
