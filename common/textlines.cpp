@@ -38,56 +38,66 @@ void TextLines::Assign(std::string text)
     starts_.assign(1, 0);
     ends_.clear();
     offsets_.assign({0, 1});
-    scanned_ = 0;
-    Index(0);
+    indexed_ = 0;
 }
 
 void TextLines::Append(std::string_view more)
 {
     text_.append(more);
-    Index(scanned_);
 }
 
-int TextLines::Units(std::string_view line) const
+namespace {
+
+// The UTF-16 units of bytes that hold no line end.
+int Units(const char* bytes, std::size_t size)
 {
     int units = 0;
-    for (const char c : line)
-        units += UnitsOf(static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < size; ++i)
+        units += UnitsOf(static_cast<unsigned char>(bytes[i]));
     return units;
 }
 
-void TextLines::Index(std::size_t from)
+} // namespace
+
+void TextLines::Index() const
 {
-    // A CR held back at the end of the last scan may now be followed by
-    // its LF: the scan goes on from it.
-    std::size_t i = from;
+    // From the start of the open last line, which appends may have grown: a
+    // CR held back at its end may now be followed by its LF.
+    const char* const text = text_.data();
     const std::size_t size = text_.size();
+    std::size_t start = starts_.back();
+    std::size_t i = start;
+    // A line's UTF-16 units: its bytes while all are ASCII, counted only
+    // for a line that has any other.
+    unsigned char high = 0;
     while (i < size) {
-        const char c = text_[i];
+        const char c = text[i];
         if (c != '\r' && c != '\n') {
+            high |= static_cast<unsigned char>(c);
             ++i;
             continue;
         }
         if (c == '\r' && i + 1 == size)
             break; // perhaps the first half of a CR LF
         const std::size_t end = i;
-        i += (c == '\r' && text_[i + 1] == '\n') ? 2 : 1;
-        const std::size_t start = starts_.back();
+        i += (c == '\r' && text[i + 1] == '\n') ? 2 : 1;
+        const int units = (high & 0x80) ? Units(text + start, end - start) : static_cast<int>(end - start);
+        high = 0;
         ends_.push_back(end);
-        const int units = Units(std::string_view(text_).substr(start, end - start));
         offsets_.back() = offsets_[offsets_.size() - 2] + units + 1;
         starts_.push_back(i);
         offsets_.push_back(offsets_.back() + 1);
+        start = i;
     }
-    scanned_ = i;
     // The open last line, to the held-back CR if any.
-    const std::size_t start = starts_.back();
-    const std::size_t end = (size > start && text_.back() == '\r') ? size - 1 : size;
-    offsets_.back() = offsets_[offsets_.size() - 2] + Units(std::string_view(text_).substr(start, end - start)) + 1;
+    const std::size_t end = (size > start && text[size - 1] == '\r') ? size - 1 : size;
+    offsets_.back() = offsets_[offsets_.size() - 2] + Units(text + start, end - start) + 1;
+    indexed_ = size;
 }
 
 std::string_view TextLines::Line(std::size_t i) const
 {
+    CatchUp();
     const std::size_t start = starts_[i];
     std::size_t end = i < ends_.size() ? ends_[i] : text_.size();
     if (i >= ends_.size() && end > start && text_[end - 1] == '\r')
@@ -97,6 +107,7 @@ std::string_view TextLines::Line(std::size_t i) const
 
 std::size_t TextLines::LineAt(int offset) const
 {
+    CatchUp();
     // offsets_ has a line's start at i and Size() + 1 at the end.
     const auto after = std::upper_bound(offsets_.begin(), offsets_.end() - 1, offset);
     return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - offsets_.begin()) - 1));

@@ -102,9 +102,12 @@ void TextBox::SetText(std::string text)
         filled_ = false;
         shown_ = 0;
     }
-    if (!extends && !filled_) {
-        topRow_ = 0;
-        rowsAdjusted_ = 0;
+    if (!extends) {
+        layouts_.Clear();
+        if (!filled_) {
+            topRow_ = 0;
+            rowsAdjusted_ = 0;
+        }
     }
     ScheduleFlush();
     ServePendingRepaint();
@@ -176,7 +179,7 @@ void TextBox::AdjustRows()
     RowScrolling scrolling;
     const qreal margin = document()->documentMargin();
     if (isVisible()) {
-        scrolling = RowScrollRange(rows, RowHeight(font(), viewport()), margin, viewport()->height());
+        scrolling = RowScrollRange(rows, RowHeight(), margin, viewport()->height());
     } else {
         // As the text box counts before it is shown.
         const int spacing = fontMetrics().lineSpacing();
@@ -192,6 +195,19 @@ void TextBox::AdjustRows()
     rowsAdjusted_ = lines_.Count();
 }
 
+qreal TextBox::RowHeight()
+{
+    if (rowHeight_ < 0)
+        rowHeight_ = forms::RowHeight(font(), viewport());
+    return rowHeight_;
+}
+
+void TextBox::ForgetLayouts()
+{
+    layouts_.Clear();
+    rowHeight_ = -1;
+}
+
 void TextBox::PageRows(int action)
 {
     // As the text box pages by its scroll bar, the text cursor left where
@@ -200,7 +216,7 @@ void TextBox::PageRows(int action)
     // above.
     const auto rows = static_cast<int>(lines_.Count());
     const int first = verticalScrollBar()->value();
-    const qreal height = RowHeight(font(), viewport());
+    const qreal height = RowHeight();
     const qreal margin = document()->documentMargin();
     const auto blockHeight = [&](int row) { return height + (row == rows - 1 ? margin : 0); };
     const qreal visibleTop = -RowTop(first, first, height, margin);
@@ -238,10 +254,14 @@ void TextBox::paintEvent(QPaintEvent* event)
     if (filled_) {
         QPlainTextEdit::paintEvent(event);
     } else {
+        if (viewport()->width() != layoutWidth_) {
+            layouts_.Clear();
+            layoutWidth_ = viewport()->width();
+        }
         QPainter painter(viewport());
         painter.setPen(palette().text().color());
-        PaintRows(painter, lines_, topRow_, font(), viewport(), document()->documentMargin(), viewport()->rect(),
-                  event->rect());
+        PaintRows(painter, lines_, topRow_, RowHeight(), layouts_, font(), viewport(), document()->documentMargin(),
+                  viewport()->rect(), event->rect());
     }
     PaintFocusFrame();
 }
@@ -295,6 +315,8 @@ void TextBox::showEvent(QShowEvent* event)
 
 void TextBox::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ForgetLayouts();
     KeepingRows([&] { QPlainTextEdit::changeEvent(event); });
 }
 

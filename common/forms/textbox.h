@@ -10,6 +10,7 @@
 
 #include "geometry.h"
 #include "repaintpacer.h"
+#include "tablerows.h"
 
 #include "textlines.h"
 
@@ -95,6 +96,10 @@ private:
     // The scroll bar of the rows while the document is empty.
     void AdjustRows();
     void PageRows(int action);
+    qreal RowHeight();
+    // The rows' layouts and height go with the text, font or width they
+    // were made for.
+    void ForgetLayouts();
     // Runs what the text box does on its own (laying out its empty document,
     // which resets its scroll bar), keeping the rows' scrolling.
     template <class Run>
@@ -111,6 +116,9 @@ private:
     RepaintPacer pacer_;
     ContextMenuHandler contextMenu_;
     qreal zoom_ = 1.0;
+    RowLayouts layouts_;
+    qreal rowHeight_ = -1;
+    int layoutWidth_ = -1;
     std::unique_ptr<AccessibilityWatch> watch_;
 };
 

@@ -386,8 +386,19 @@ void EntryTextTest::textLinesGrowAsTheyAreAppended()
         QCOMPARE(grown.Size(), once.Size());
     }
     TextLines bytes;
-    for (const char c : whole)
+    for (const char c : whole) {
         bytes.Append(std::string_view(&c, 1));
+        (void)bytes.Count(); // read between appends: the index catches up each time
+    }
     QCOMPARE(bytes.Count(), std::size_t(4));
     QCOMPARE(bytes.Joined(0, bytes.Size()), std::string("Gener. C frequency\n    1  0.25\n    2  0.5\n"));
+    // A line beyond ASCII grown a byte at a time counts its units whole.
+    const std::string accents = "\xc3\xa9t\xc3\xa9\r\nx";
+    TextLines grownAccents;
+    for (const char c : accents) {
+        grownAccents.Append(std::string_view(&c, 1));
+        (void)grownAccents.Size();
+    }
+    QCOMPARE(grownAccents.Length(0), 3);
+    QCOMPARE(grownAccents.Size(), 5);
 }
