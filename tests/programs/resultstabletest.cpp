@@ -87,6 +87,22 @@ void RunOf(W& w, const QString& set, int field, const QString& value, bool clear
     QCoreApplication::processEvents();
 }
 
+// The row's run in the shown window: false when the window does not fit
+// the screen at the row's zoom.
+template <class W>
+bool RunTheRow(W& w)
+{
+    QFETCH(QString, set);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(bool, cleared);
+    QFETCH(int, zoom);
+    if (zoom != 100 && !w.form->SetZoom(zoom))
+        return false;
+    RunOf(w, set, field, value, cleared);
+    return true;
+}
+
 void Runs()
 {
     QTest::addColumn<QString>("program");
@@ -129,17 +145,11 @@ private slots:
     void rowsInViewAsTheTextBoxShowsThem()
     {
         QFETCH(QString, program);
-        QFETCH(QString, set);
-        QFETCH(int, field);
-        QFETCH(QString, value);
-        QFETCH(bool, cleared);
-        QFETCH(int, zoom);
         driver::ForProgram(program, [&]<class W>() {
             W w;
             QVERIFY(w.Show());
-            if (zoom != 100 && !w.form->SetZoom(zoom))
+            if (!RunTheRow(w))
                 QSKIP("the window does not fit the screen at this zoom");
-            RunOf(w, set, field, value, cleared);
             forms::TextBox* table = w.Table(0);
             QVERIFY(!table->DocumentFilled());
             const std::unique_ptr<QPlainTextEdit> today = Today(table);
@@ -191,17 +201,11 @@ private slots:
     void caretSelectionAndCopyAsBefore()
     {
         QFETCH(QString, program);
-        QFETCH(QString, set);
-        QFETCH(int, field);
-        QFETCH(QString, value);
-        QFETCH(bool, cleared);
-        QFETCH(int, zoom);
         driver::ForProgram(program, [&]<class W>() {
             W w;
             QVERIFY(w.Show());
-            if (zoom != 100 && !w.form->SetZoom(zoom))
+            if (!RunTheRow(w))
                 QSKIP("the window does not fit the screen at this zoom");
-            RunOf(w, set, field, value, cleared);
             forms::TextBox* table = w.Table(0);
             const std::unique_ptr<QPlainTextEdit> today = Today(table);
             table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
@@ -259,17 +263,11 @@ private slots:
     void screenReaderReadsAsBefore()
     {
         QFETCH(QString, program);
-        QFETCH(QString, set);
-        QFETCH(int, field);
-        QFETCH(QString, value);
-        QFETCH(bool, cleared);
-        QFETCH(int, zoom);
         driver::ForProgram(program, [&]<class W>() {
             W w;
             QVERIFY(w.Show());
-            if (zoom != 100 && !w.form->SetZoom(zoom))
+            if (!RunTheRow(w))
                 QSKIP("the window does not fit the screen at this zoom");
-            RunOf(w, set, field, value, cleared);
             forms::TextBox* table = w.Table(0);
             QVERIFY(!table->DocumentFilled());
             QAccessible::setActive(true);
