@@ -137,10 +137,14 @@ void TextBox::Refresh()
 {
     if (pacer_.Request()) {
         RepaintNow();
-    } else {
-        ScheduleFlush();
-        viewport()->update();
+        return;
     }
+    // The scroll bar must stand before the rows are painted: changed while
+    // the window paints, it is painted again at the next event.
+    if (!filled_ && rowsAdjusted_ != lines_.Count())
+        AdjustRows();
+    ScheduleFlush();
+    viewport()->update();
 }
 
 void TextBox::ServePendingRepaint()
