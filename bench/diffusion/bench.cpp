@@ -55,6 +55,9 @@ WindowTimes TimeWindowRun(DiffusionForm& window, const char* generations)
     std::vector<double> runs;
     std::vector<double> settled;
     for (int i = 0; i < kRepeats; ++i) {
+        // The display server has shown the last run before the clock starts:
+        // on a machine with few cores its work would count in the next one.
+        QGuiApplication::sync();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(window.StartButton(), Qt::LeftButton);
@@ -109,6 +112,7 @@ double TimeModelRun(int generations, float width, float height)
     inputs.selection = {0.01, 0.7, 0.3};
     inputs.generations = static_cast<std::int16_t>(generations);
     std::vector<double> times;
+    QGuiApplication::sync();
     for (int i = 0; i < kRepeats; ++i) {
         QElapsedTimer clock;
         clock.start();

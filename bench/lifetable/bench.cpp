@@ -73,6 +73,7 @@ private:
 // the four curves' segments, on the plot's real size.
 double RunWithoutWindow(std::int16_t length, float width, float height, std::size_t& sink)
 {
+    QGuiApplication::sync();
     QElapsedTimer clock;
     clock.start();
     lifetable::RunInputs inputs;
@@ -99,7 +100,9 @@ WindowTimes RunInWindow(lifetable::LifeTableForm& window, const char* length, bo
         window.Txt(4)->setFocus(Qt::MouseFocusReason);
     else
         window.Start()->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    // The display server has shown the last run before the clock starts: on
+    // a machine with few cores its work would count in the next one.
+    QGuiApplication::sync();
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window.Start(), Qt::LeftButton);
