@@ -172,12 +172,16 @@ int main(int argc, char* argv[])
         RunInWindow(window, "1000");
         window.Presenter().Keep();
     }
-    std::vector<double> handlerKept;
-    for (int run = 0; run < kRuns; ++run)
-        handlerKept.push_back(RunInWindow(window, "1000").handler);
+    std::vector<double> handlerKept, settledKept;
+    for (int run = 0; run < kRuns; ++run) {
+        const WindowTimes t = RunInWindow(window, "1000");
+        handlerKept.push_back(t.handler);
+        settledKept.push_back(t.settled);
+    }
     if (window.PictBox()->Layer().size() != 4 * 4)
         std::fprintf(stderr, "the runs were not kept\n");
     std::printf("  1000 steps in the window, 4 runs kept:           %8.3f ms\n", Median(handlerKept));
+    std::printf("  1000 steps, 4 runs kept, until events served:    %8.3f ms\n", Median(settledKept));
 
     // The window at 200%, as on a projector: more pixels for every control.
     window.Presenter().ForgetKept();
