@@ -185,9 +185,9 @@ bool OutputChoice::Has(std::string_view name) const
     return std::find(switches.begin(), switches.end(), name) != switches.end();
 }
 
-std::vector<OptionSpec> EntryOptions(const ProgramEntries& program)
+std::vector<CommandOption> EntryOptions(const ProgramEntries& program)
 {
-    std::vector<OptionSpec> options;
+    std::vector<CommandOption> options;
     options.push_back({std::string(option::Example), "N",
                        "Start from example set N (1 to " + std::to_string(program.examples.count) +
                            "); the options below override its values."});
@@ -203,7 +203,7 @@ std::vector<OptionSpec> EntryOptions(const ProgramEntries& program)
     return options;
 }
 
-std::vector<OptionSpec> GeneralOptions()
+std::vector<CommandOption> GeneralOptions()
 {
     return {
         {std::string(option::Help), "", "Print this summary of the options and exit.", "h"},
@@ -211,11 +211,11 @@ std::vector<OptionSpec> GeneralOptions()
     };
 }
 
-std::vector<OptionSpec> RunOptions(const ProgramCommands& program)
+std::vector<CommandOption> RunOptions(const ProgramCommands& program)
 {
     const std::string table = "--" + std::string(option::Table);
     const std::string either = table + " or --" + std::string(option::Summary);
-    std::vector<OptionSpec> options = {
+    std::vector<CommandOption> options = {
         {std::string(option::Table), "", "Run without a window and write the run's data to standard output."},
         {std::string(option::Summary), "",
          "Run without a window and write, under a header line, one line of the run's inputs and results "
@@ -229,7 +229,7 @@ std::vector<OptionSpec> RunOptions(const ProgramCommands& program)
         {std::string(option::Part), "K/N",
          "Write only the K-th of N shares of a sweep's runs, with the whole sweep's header.", {}, either},
     };
-    for (OptionSpec own : program.switches) {
+    for (CommandOption own : program.switches) {
         own.needs = table;
         options.push_back(std::move(own));
     }
@@ -240,12 +240,12 @@ std::vector<OptionSpec> RunOptions(const ProgramCommands& program)
     return options;
 }
 
-std::vector<OptionSpec> AllOptions(const ProgramCommands& program)
+std::vector<CommandOption> AllOptions(const ProgramCommands& program)
 {
-    std::vector<OptionSpec> options = GeneralOptions();
-    for (std::vector<OptionSpec> more : {RunOptions(program), EntryOptions(*program.entries)}) {
-        for (OptionSpec& spec : more)
-            options.push_back(std::move(spec));
+    std::vector<CommandOption> options = GeneralOptions();
+    for (std::vector<CommandOption> more : {RunOptions(program), EntryOptions(*program.entries)}) {
+        for (CommandOption& option : more)
+            options.push_back(std::move(option));
     }
     return options;
 }
@@ -255,7 +255,7 @@ namespace {
 constexpr std::size_t kHelpWidth = 79;
 
 // "  -f, --f <X>", "  --table".
-std::string OptionNames(const OptionSpec& option)
+std::string OptionNames(const CommandOption& option)
 {
     std::string names = "  ";
     if (!option.shortName.empty())
@@ -295,16 +295,16 @@ void AppendWrapped(std::string& help, std::string_view text, std::size_t column,
 std::string HelpText(const ProgramCommands& commands)
 {
     const ProgramEntries& program = *commands.entries;
-    const std::vector<OptionSpec> options = AllOptions(commands);
+    const std::vector<CommandOption> options = AllOptions(commands);
     std::size_t width = 0;
-    for (const OptionSpec& option : options)
+    for (const CommandOption& option : options)
         width = std::max(width, OptionNames(option).size());
     const std::size_t indent = width + 2;
     std::string help = "Usage: " + program.Command() + " [options]\n";
     help += program.summary;
     help += "\nWithout --table or --summary it opens its window, with the entries that the options give typed "
             "in.\n\nOptions:\n";
-    for (const OptionSpec& option : options) {
+    for (const CommandOption& option : options) {
         const std::string names = OptionNames(option);
         help += names;
         help += std::string(indent - names.size(), ' ');

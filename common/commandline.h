@@ -39,7 +39,7 @@ struct OutputChoice {
 struct ProgramCommands {
     const ProgramEntries* entries = nullptr;
     // The program's own switches of its table.
-    std::vector<OptionSpec> switches;
+    std::vector<CommandOption> switches;
     // A run's table: its # lines, the header and a row per step,
     // tab-separated, LF-ended. The entries hold every needed value.
     std::function<std::string(const EntryState&, const OutputChoice&)> table;
@@ -58,16 +58,16 @@ struct ProgramCommands {
 
 // --example, then each number entry's option in the table's order, then
 // each choice's, with their lines for --help.
-std::vector<OptionSpec> EntryOptions(const ProgramEntries& program);
+std::vector<CommandOption> EntryOptions(const ProgramEntries& program);
 
 // --help and --version; the options of a run without a window (--table,
 // --summary, --sweep, --jobs, --part), then the program's own switches;
 // --start.
-std::vector<OptionSpec> GeneralOptions();
-std::vector<OptionSpec> RunOptions(const ProgramCommands& program);
+std::vector<CommandOption> GeneralOptions();
+std::vector<CommandOption> RunOptions(const ProgramCommands& program);
 
 // Every option, in the order --help lists them.
-std::vector<OptionSpec> AllOptions(const ProgramCommands& program);
+std::vector<CommandOption> AllOptions(const ProgramCommands& program);
 
 // What --help prints: the usage, the program's summary, then every option
 // with its value and line, wrapped at 79 columns, then the columns of the

@@ -17,7 +17,7 @@
 // the help ("X"; empty for a switch), one line of help, a one-letter name
 // it also answers to ("h"), and the options it works only with, as the help
 // names them ("--table or --summary"; empty: none).
-struct OptionSpec {
+struct CommandOption {
     std::string name;
     std::string valueName;
     std::string description;

@@ -36,11 +36,11 @@ void AddOptions(QCommandLineParser& parser, const ProgramCommands& program)
 {
     // "-f" is --f, and Qt's own "-style" stays one word rather than -s -t ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& spec : AllOptions(program)) {
-        QStringList names{QString::fromStdString(spec.name)};
-        if (!spec.shortName.empty() && spec.shortName != spec.name)
-            names.prepend(QString::fromStdString(spec.shortName));
-        parser.addOption({names, QString::fromStdString(spec.description), QString::fromStdString(spec.valueName)});
+    for (const CommandOption& option : AllOptions(program)) {
+        QStringList names{QString::fromStdString(option.name)};
+        if (!option.shortName.empty() && option.shortName != option.name)
+            names.prepend(QString::fromStdString(option.shortName));
+        parser.addOption({names, QString::fromStdString(option.description), QString::fromStdString(option.valueName)});
     }
 }
 
@@ -128,14 +128,14 @@ struct Asked {
 Asked ReadAsked(const QCommandLineParser& parser, const ProgramCommands& program)
 {
     Asked asked;
-    for (const OptionSpec& spec : EntryOptions(*program.entries)) {
-        const QString name = QString::fromStdString(spec.name);
+    for (const CommandOption& entry : EntryOptions(*program.entries)) {
+        const QString name = QString::fromStdString(entry.name);
         if (parser.isSet(name))
-            asked.request.values[spec.name] = parser.value(name).toStdString();
+            asked.request.values[entry.name] = parser.value(name).toStdString();
     }
     for (const QString& sweep : parser.values(Name(option::Sweep)))
         asked.request.sweeps.push_back(sweep.toStdString());
-    for (const OptionSpec& own : program.switches) {
+    for (const CommandOption& own : program.switches) {
         if (parser.isSet(QString::fromStdString(own.name)))
             asked.request.choice.switches.push_back(own.name);
     }

@@ -126,7 +126,7 @@ std::string CommandLineBody(const ProgramCommands& commands)
             "it for many values. Without them the options open the window\nwith the entries typed in. <code>" +
             command + " --help</code> lists the options:</p>\n<table border=\"1\" cellspacing=\"0\" "
             "cellpadding=\"4\">\n<tr><th>Option</th><th>What it gives</th></tr>\n";
-    for (const OptionSpec& option : AllOptions(commands)) {
+    for (const CommandOption& option : AllOptions(commands)) {
         html += "<tr><td><code>--";
         html += option.name;
         if (!option.valueName.empty()) {
