@@ -308,22 +308,31 @@ std::string HelpText(const ProgramCommands& commands)
         const std::string names = OptionNames(option);
         help += names;
         help += std::string(indent - names.size(), ' ');
-        std::string line = option.description;
-        if (!option.needs.empty())
-            line += " Needs " + option.needs + ".";
-        AppendWrapped(help, line, indent, indent);
+        AppendWrapped(help, OptionHelpLine(option), indent, indent);
     }
     help += "\nColumns of --summary:\n";
+    AppendWrapped(help, SummaryColumnList(commands) + ".", 0, 0);
+    return help;
+}
+
+std::string OptionHelpLine(const CommandOption& option)
+{
+    if (option.needs.empty())
+        return option.description;
+    return option.description + " Needs " + option.needs + ".";
+}
+
+std::string SummaryColumnList(const ProgramCommands& commands)
+{
     std::string columns;
-    for (const std::vector<std::string>& names : {SummaryInputs(program), commands.summaryColumns}) {
+    for (const std::vector<std::string>& names : {SummaryInputs(*commands.entries), commands.summaryColumns}) {
         for (const std::string& name : names) {
             if (!columns.empty())
                 columns += ", ";
             columns += name;
         }
     }
-    AppendWrapped(help, columns + ".", 0, 0);
-    return help;
+    return columns;
 }
 
 std::optional<EntryState> TableEntries(const ProgramEntries& program, OptionReader& reader, bool longerLists,

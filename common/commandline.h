@@ -69,6 +69,13 @@ std::vector<CommandOption> RunOptions(const ProgramCommands& program);
 // Every option, in the order --help lists them.
 std::vector<CommandOption> AllOptions(const ProgramCommands& program);
 
+// An option's line of help, with the options it needs ("… Needs --table.").
+std::string OptionHelpLine(const CommandOption& option);
+
+// The names of the summary's columns, the inputs' then the results',
+// separated by commas.
+std::string SummaryColumnList(const ProgramCommands& commands);
+
 // What --help prints: the usage, the program's summary, then every option
 // with its value and line, wrapped at 79 columns, then the columns of the
 // summary. An option whose name is one letter also takes two dashes, and is

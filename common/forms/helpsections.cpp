@@ -134,21 +134,11 @@ std::string CommandLineBody(const ProgramCommands& commands)
             html += Escaped(QString::fromStdString(option.valueName));
         }
         html += "</code></td><td>";
-        html += Escaped(QString::fromStdString(option.description));
-        if (!option.needs.empty())
-            html += Escaped(QString::fromStdString(" Needs " + option.needs + "."));
+        html += Escaped(QString::fromStdString(OptionHelpLine(option)));
         html += "</td></tr>\n";
     }
     html += "</table>\n<p>The columns of <code>--summary</code>: ";
-    std::string columns;
-    for (const std::vector<std::string>& names : {SummaryInputs(program), commands.summaryColumns}) {
-        for (const std::string& name : names) {
-            if (!columns.empty())
-                columns += ", ";
-            columns += name;
-        }
-    }
-    html += Escaped(QString::fromStdString(columns));
+    html += Escaped(QString::fromStdString(SummaryColumnList(commands)));
     return html + ".</p>\n";
 }
 
