@@ -25,6 +25,19 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+std::vector<std::string> SplitAt(std::string_view text, char separator)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        items.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return items;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 std::string TrimValue(std::string_view text)
@@ -97,30 +110,12 @@ bool IsNumberText(std::string_view text)
 
 std::vector<std::string> SplitList(std::string_view text)
 {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        items.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos)
-            return items;
-        start = comma + 1;
-    }
+    return SplitAt(text, ',');
 }
 
 std::vector<std::string> SplitValues(std::string_view text)
 {
-    if (text.find(';') == std::string_view::npos)
-        return SplitList(text);
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t semicolon = text.find(';', start);
-        items.emplace_back(text.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
-        if (semicolon == std::string_view::npos)
-            return items;
-        start = semicolon + 1;
-    }
+    return SplitAt(text, text.find(';') == std::string_view::npos ? ',' : ';');
 }
 
 OptionReader::OptionReader(const OptionValues& values)
