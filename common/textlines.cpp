@@ -1,4 +1,5 @@
-// TextLines: an index of line starts, kept up to date with each append.
+// TextLines: the index of line starts and offsets, brought up to the text
+// when it is read.
 #include "textlines.h"
 
 #include <algorithm>
@@ -30,6 +31,15 @@ std::size_t ByteOfUnit(std::string_view line, int unit)
     return line.size();
 }
 
+// The UTF-16 units of bytes that hold no line end.
+int Units(const char* bytes, std::size_t size)
+{
+    int units = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        units += UnitsOf(static_cast<unsigned char>(bytes[i]));
+    return units;
+}
+
 } // namespace
 
 void TextLines::Assign(std::string text)
@@ -45,19 +55,6 @@ void TextLines::Append(std::string_view more)
 {
     text_.append(more);
 }
-
-namespace {
-
-// The UTF-16 units of bytes that hold no line end.
-int Units(const char* bytes, std::size_t size)
-{
-    int units = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        units += UnitsOf(static_cast<unsigned char>(bytes[i]));
-    return units;
-}
-
-} // namespace
 
 void TextLines::Index() const
 {

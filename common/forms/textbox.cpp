@@ -332,13 +332,18 @@ void TextBox::ScheduleFlush()
     QTimer::singleShot(0, this, [this] { Flush(); });
 }
 
+void TextBox::ClearReplacedDocument()
+{
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
+    KeepingRows([this] { document()->clear(); });
+}
+
 void TextBox::Flush()
 {
     flushQueued_ = false;
-    if (clearPending_) {
-        clearPending_ = false;
-        KeepingRows([this] { document()->clear(); });
-    }
+    ClearReplacedDocument();
     if (!filled_) {
         if (watch_->Active()) {
             FillDocument();
@@ -367,10 +372,7 @@ void TextBox::FillDocument()
 {
     if (filled_)
         return;
-    if (clearPending_) {
-        clearPending_ = false;
-        KeepingRows([this] { document()->clear(); });
-    }
+    ClearReplacedDocument();
     AdjustRows();
     const int top = topRow_;
     filled_ = true;

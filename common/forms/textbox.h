@@ -91,6 +91,8 @@ private:
     void PaintFocusFrame();
     QPoint KeyboardMenuPoint() const;
     void ScheduleFlush();
+    // Empties the document of a text that was replaced while it held it.
+    void ClearReplacedDocument();
     void ServePendingRepaint();
     void RepaintNow();
     // The scroll bar of the rows while the document is empty.
