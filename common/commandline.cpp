@@ -322,15 +322,20 @@ std::string OptionHelpLine(const CommandOption& option)
     return option.description + " Needs " + option.needs + ".";
 }
 
+std::vector<std::string> SummaryColumns(const ProgramCommands& commands)
+{
+    std::vector<std::string> names = SummaryInputs(*commands.entries);
+    names.insert(names.end(), commands.summaryColumns.begin(), commands.summaryColumns.end());
+    return names;
+}
+
 std::string SummaryColumnList(const ProgramCommands& commands)
 {
     std::string columns;
-    for (const std::vector<std::string>& names : {SummaryInputs(*commands.entries), commands.summaryColumns}) {
-        for (const std::string& name : names) {
-            if (!columns.empty())
-                columns += ", ";
-            columns += name;
-        }
+    for (const std::string& name : SummaryColumns(commands)) {
+        if (!columns.empty())
+            columns += ", ";
+        columns += name;
     }
     return columns;
 }

@@ -72,8 +72,9 @@ std::vector<CommandOption> AllOptions(const ProgramCommands& program);
 // An option's line of help, with the options it needs ("… Needs --table.").
 std::string OptionHelpLine(const CommandOption& option);
 
-// The names of the summary's columns, the inputs' then the results',
-// separated by commas.
+// The names of the summary's columns, the inputs' then the results'; and
+// the same separated by commas, as the help lists them.
+std::vector<std::string> SummaryColumns(const ProgramCommands& commands);
 std::string SummaryColumnList(const ProgramCommands& commands);
 
 // What --help prints: the usage, the program's summary, then every option

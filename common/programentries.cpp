@@ -44,6 +44,15 @@ const NumberEntry* ProgramEntries::EntryOf(std::int16_t field) const
     return nullptr;
 }
 
+const NumberEntry* ProgramEntries::NumberOf(std::string_view option) const
+{
+    for (const NumberEntry& entry : numbers) {
+        if (entry.option == option)
+            return &entry;
+    }
+    return nullptr;
+}
+
 const ChoiceEntry* ProgramEntries::ChoiceOf(std::string_view option) const
 {
     for (const ChoiceEntry& choice : choices) {

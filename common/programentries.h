@@ -127,6 +127,8 @@ struct ProgramEntries {
     EntryState Blank() const;
     // The entry of a field; none for the example field and the counter.
     const NumberEntry* EntryOf(std::int16_t field) const;
+    // The number entry or choice that an option (without dashes) gives.
+    const NumberEntry* NumberOf(std::string_view option) const;
     const ChoiceEntry* ChoiceOf(std::string_view option) const;
     bool InUse(const EntryState& state, std::int16_t field) const;
 };

@@ -73,11 +73,7 @@ bool ScriptedRun::ReadSweeps()
             return false;
         }
         Sweep sweep = std::get<Sweep>(std::move(parsed));
-        const NumberEntry* entry = nullptr;
-        for (const NumberEntry& number : entries.numbers) {
-            if (number.option == sweep.name)
-                entry = &number;
-        }
+        const NumberEntry* entry = entries.NumberOf(sweep.name);
         const ChoiceEntry* choice = entries.ChoiceOf(sweep.name);
         const std::string name = QuotedValue(sweep.name);
         if ((entry && entry->fields > 1) || (choice && choice->kind != ChoiceEntry::Kind::OneOf)) {
@@ -200,13 +196,11 @@ std::string ScriptedRun::SweptValues(const EntryState& state) const
     const auto* values = std::get_if<std::vector<double>>(&read);
     std::string text;
     for (const Sweep& sweep : sweeps_) {
-        for (const NumberEntry& entry : entries.numbers) {
-            if (entry.option == sweep.name && values && entries.InUse(state, entry.field))
-                text += ParameterValueText(entry, (*values)[static_cast<std::size_t>(entry.field)]);
-        }
-        for (std::size_t c = 0; c < entries.choices.size(); ++c) {
-            if (entries.choices[c].option == sweep.name)
-                text += ChosenWord(entries.choices[c], state.choices[c]);
+        if (const NumberEntry* entry = entries.NumberOf(sweep.name)) {
+            if (values && entries.InUse(state, entry->field))
+                text += ParameterValueText(*entry, (*values)[static_cast<std::size_t>(entry->field)]);
+        } else if (const ChoiceEntry* choice = entries.ChoiceOf(sweep.name)) {
+            text += ChosenWord(*choice, state.choices[static_cast<std::size_t>(choice - entries.choices.data())]);
         }
         text += '\t';
     }
@@ -243,17 +237,13 @@ bool ScriptedRun::Write(const std::function<bool(const std::string&)>& write) co
         return true;
     std::string head;
     if (request_.summary) {
-        std::vector<std::string> names = SummaryInputs(*program_.entries);
-        names.insert(names.end(), program_.summaryColumns.begin(), program_.summaryColumns.end());
-        head = Joined(names, '\t') + "\n";
+        head = Joined(SummaryColumns(program_), '\t') + "\n";
     } else if (!sweeps_.empty()) {
         head = SharedLine();
         for (const Sweep& sweep : sweeps_) {
-            for (const NumberEntry& entry : program_.entries->numbers) {
-                if (entry.option == sweep.name)
-                    head += std::string(entry.label) + "\t";
-            }
-            if (const ChoiceEntry* choice = program_.entries->ChoiceOf(sweep.name))
+            if (const NumberEntry* entry = program_.entries->NumberOf(sweep.name))
+                head += std::string(entry->label) + "\t";
+            else if (const ChoiceEntry* choice = program_.entries->ChoiceOf(sweep.name))
                 head += std::string(choice->label) + "\t";
         }
         head += std::string(program_.entries->step.column);
