@@ -108,11 +108,6 @@ bool IsNumberText(std::string_view text)
     return i == number.size();
 }
 
-std::vector<std::string> SplitList(std::string_view text)
-{
-    return SplitAt(text, ',');
-}
-
 std::vector<std::string> SplitValues(std::string_view text)
 {
     return SplitAt(text, text.find(';') == std::string_view::npos ? ',' : ';');

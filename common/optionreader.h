@@ -53,11 +53,9 @@ std::string EscapedText(std::string_view text);
 // The value in double quotes, escaped, as messages quote it.
 std::string QuotedValue(std::string_view text);
 
-// The items of a comma-separated list, untrimmed; "" gives one empty item.
-std::vector<std::string> SplitList(std::string_view text);
-
-// The items of a list of values: separated by semicolons where it has one,
-// so that each may hold a decimal comma ("0,75;0"), else by commas.
+// The items of a list of values, untrimmed ("" gives one empty item):
+// separated by semicolons where it has one, so that each may hold a decimal
+// comma ("0,75;0"), else by commas.
 std::vector<std::string> SplitValues(std::string_view text);
 
 // Reads the given options one by one, keeping the notices and the first

@@ -103,8 +103,7 @@ public:
     void ResetZoom();
     // Whether the window at that step fits the screen's available area.
     bool FitsAt(int percent) const;
-    // The zoom's items, with their keys, and the submenu that holds them.
-    const std::vector<QAction*>& ZoomActions() const { return zoomActions_; }
+    // The submenu of the zoom's items, with their keys.
     QMenu* ZoomMenu() const { return zoomMenu_; }
 
 protected:
