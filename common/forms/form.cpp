@@ -59,6 +59,8 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
 
 void Form::MakeZoomActions()
 {
+    zoomMenu_ = new QMenu(tr("&Zoom"), this);
+    zoomMenu_->menuAction()->setStatusTip(tr("zooms the whole window for a projector or a small screen"));
     const auto make = [this](const QString& text, const QString& does, const QList<QKeySequence>& keys,
                              void (Form::*zoom)()) {
         auto* action = new QAction(text, this);
@@ -68,7 +70,7 @@ void Form::MakeZoomActions()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         QObject::connect(action, &QAction::triggered, this, zoom);
-        zoomActions_.push_back(action);
+        zoomMenu_->addAction(action);
     };
     make(tr("Zoom &in"), tr("makes the whole window larger, in steps up to 300%"),
          {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Form::ZoomIn);
@@ -76,10 +78,6 @@ void Form::MakeZoomActions()
          {QKeySequence(QKeySequence::ZoomOut)}, &Form::ZoomOut);
     make(tr("&Actual size"), tr("brings the window back to 100%"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
          &Form::ResetZoom);
-    zoomMenu_ = new QMenu(tr("&Zoom"), this);
-    zoomMenu_->menuAction()->setStatusTip(tr("zooms the whole window for a projector or a small screen"));
-    for (QAction* action : zoomActions_)
-        zoomMenu_->addAction(action);
 }
 
 bool Form::FitsAt(int percent) const

@@ -133,7 +133,6 @@ private:
     int zoom_ = 100;
     bool shown_ = false;
     std::unique_ptr<WindowZoom> windowZoom_;
-    std::vector<QAction*> zoomActions_;
     QMenu* zoomMenu_ = nullptr;
     // Where Qt's dialogs keep their history and last folder: a folder of the
     // window's own, gone when it closes, so that nothing is kept between
