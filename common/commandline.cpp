@@ -157,7 +157,7 @@ void NoteUnusedOptions(const ProgramEntries& program, OptionReader& reader, cons
 {
     for (const NumberEntry& entry : program.numbers) {
         if (entry.fields == 1 && reader.Value(entry.option) && !program.InUse(state, entry.field))
-            reader.Note("--" + std::string(entry.option) + ": not used " + std::string(program.unusedBecause));
+            reader.Note(Dashed(entry.option) + ": not used " + std::string(program.unusedBecause));
     }
 }
 
@@ -213,7 +213,7 @@ std::vector<CommandOption> GeneralOptions()
 
 std::vector<CommandOption> RunOptions(const ProgramCommands& program)
 {
-    const std::string table = "--" + std::string(option::Table);
+    const std::string table = Dashed(option::Table);
     const std::string either = table + " or --" + std::string(option::Summary);
     std::vector<CommandOption> options = {
         {std::string(option::Table), "", "Run without a window and write the run's data to standard output."},
@@ -260,7 +260,7 @@ std::string OptionNames(const CommandOption& option)
     std::string names = "  ";
     if (!option.shortName.empty())
         names += "-" + option.shortName + ", ";
-    names += "--" + option.name;
+    names += Dashed(option.name);
     if (!option.valueName.empty())
         names += " <" + option.valueName + ">";
     return names;

@@ -40,6 +40,11 @@ std::vector<std::string> SplitAt(std::string_view text, char separator)
 
 } // namespace
 
+std::string Dashed(std::string_view option)
+{
+    return "--" + std::string(option);
+}
+
 std::string TrimValue(std::string_view text)
 {
     std::size_t first = 0;
@@ -137,7 +142,7 @@ std::optional<std::string> OptionReader::BoundedNumber(std::string_view option, 
     std::string text = BoundedEntryText(normalised, range, '.');
     if (text != normalised) {
         const bool below = ParseNumber(text) == range.lower;
-        Note("--" + std::string(option) + ": " + QuotedValue(given) + " is " + (below ? "below" : "above") +
+        Note(Dashed(option) + ": " + QuotedValue(given) + " is " + (below ? "below" : "above") +
              " the range " + NumberText(range.lower, '.') + " to " + NumberText(range.upper, '.') + "; " + text +
              " used");
     }
@@ -158,7 +163,7 @@ std::optional<std::int16_t> OptionReader::ExampleNumber(std::string_view option,
 void OptionReader::Fail(std::string_view option, std::string_view what)
 {
     if (!Failed())
-        outcome_.error = "--" + std::string(option) + ": " + std::string(what);
+        outcome_.error = Dashed(option) + ": " + std::string(what);
 }
 
 void OptionReader::Note(std::string line)

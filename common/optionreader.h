@@ -50,6 +50,9 @@ std::string TrimValue(std::string_view text);
 // "\r", "\x1b"), so that a message that quotes it stays on one line.
 std::string EscapedText(std::string_view text);
 
+// An option's name as it is written: "--" before it.
+std::string Dashed(std::string_view option);
+
 // The value in double quotes, escaped, as messages quote it.
 std::string QuotedValue(std::string_view text);
 

@@ -27,11 +27,6 @@ QString Name(std::string_view option)
     return QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
 }
 
-std::string Dashed(std::string_view option)
-{
-    return "--" + std::string(option);
-}
-
 void AddOptions(QCommandLineParser& parser, const ProgramCommands& program)
 {
     // "-f" is --f, and Qt's own "-style" stays one word rather than -s -t ...

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string Dashed(std::string_view name)
-{
-    return "--" + std::string(name);
-}
-
 std::string Joined(const std::vector<std::string>& cells, char separator)
 {
     std::string line;
